@@ -1,0 +1,5 @@
+#include "platform/textcon.h"
+
+bool ConKeyPressed() { return false; }
+
+unsigned char ConReadKey() { return 0; }

@@ -1,0 +1,9 @@
+#include "velkor/door.h"
+
+void DefaultOnHangup() {}
+
+void DefaultOnStatusBar() {}
+
+void DefaultOnTimeOut() {}
+
+void DefaultOnTimeUp() {}

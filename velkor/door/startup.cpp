@@ -1,0 +1,5 @@
+#include "velkor/door.h"
+
+void DefaultOnLocalLogin() {}
+
+void DefaultOnUsage() {}
