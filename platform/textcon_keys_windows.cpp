@@ -3,3 +3,7 @@
 bool ConKeyPressed() { return false; }
 
 unsigned char ConReadKey() { return 0; }
+
+bool ConInputEnded() { return false; }
+
+void ConKeyboardReset() {}

@@ -96,9 +96,60 @@ void DefaultOnUsage();
 
 // ---- Session events and limits --------------------------------------------------------
 
+// True in local and stdio modes while standard input lasts; otherwise the connection's carrier.
+bool DoorCarrier();
+// Whole seconds since the last key read (or the end of start-up).
+std::int32_t DoorSecondsIdle();
+// Seconds of the allowance left; negative once it is exceeded.
+std::int32_t DoorSecondsLeft();
+// The once-a-second carrier, idle and time-left checks (connection mode only).
+void DoorDoEvents();
+
 // ---- Output path and door screen operations -------------------------------------------
 
+// While true DoorWrite expands neither pipe nor backtick codes (set by DoorDisplaySixel).
+extern bool DisplayingSixel;
+
+// Expands pipe and backtick codes and writes the text to standard output or the connection.
+void DoorWrite(const std::string &AText);
+// Writes CR LF.
+void DoorWriteLn();
+// Writes the text and CR LF as one text.
+void DoorWriteLn(const std::string &AText);
+// Moves to the column that centres the text on 80 columns, then writes it.
+void DoorWriteCentered(const std::string &AText);
+// Writes a text file line by line; an I/O error is reported to the caller, who hits a key.
+void DoorDisplayFile(const std::string &AFileName);
+// DoorDisplayFile with code expansion switched off.
+void DoorDisplaySixel(const std::string &AFileName);
+
+void DoorTextColour(unsigned char AColour);
+void DoorTextBackground(unsigned char AColour);
+void DoorTextAttr(unsigned char AAttr);
+// Foreground colour, then blink on or off, as two sends.
+void DoorTextColourAndBlink(unsigned char AColour, bool ABlink);
+void DoorClrScr();
+void DoorGotoXY(unsigned char AX, unsigned char AY);
+void DoorGotoX(unsigned char AX);
+void DoorGotoY(unsigned char AY);
+void DoorCursorUp(unsigned char ACount);
+void DoorCursorDown(unsigned char ACount);
+void DoorCursorRight(unsigned char ACount);
+void DoorCursorLeft(unsigned char ACount);
+void DoorCursorSave();
+void DoorCursorRestore();
+
+// Pushes buffered standard output out (local and stdio modes); call before any wait.
+void DoorFlush();
+// A fixed pause: DoorFlush, then sleep. Every pause of the kit goes through it.
+void DoorDelay(int AMilliseconds);
+
 // ---- Key reading ----------------------------------------------------------------------
+
+// Runs the session checks, then tells whether a key is waiting.
+bool DoorKeyPressed();
+// Waits for one key and returns it; cursor keys come as extended keys H, P, M, K.
+unsigned char DoorReadKey();
 
 // ---- Line editor and light-bar menu ---------------------------------------------------
 

@@ -19,3 +19,8 @@ std::string TokToStr(const TTokens &ATokens, char ADelim, std::int32_t AStartInd
 std::string Base64Decode(const std::string &ABase64);
 
 // ---- Pipe and backtick code converters ------------------------------------------------
+
+// Replaces every pipe code (a bar and two hexadecimal digits) by its ANSI colour sequence.
+std::string PipeToAnsi(const std::string &AText);
+// Removes every backtick code.
+std::string VeskStrip(const std::string &AText);

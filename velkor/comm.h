@@ -1,0 +1,75 @@
+// Comm: the connection to the caller over a socket handed over by the board.
+//
+// Received bytes are cleaned of telnet commands and their line ends folded to CR; byte 255 is
+// doubled on the way out. The filters keep their state from one receive to the next, so a
+// command or a CR LF split over two receives is handled as if it had come whole.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// ---- Connection -----------------------------------------------------------------------
+
+// Takes the descriptor and switches it to blocking mode (sends block, receives never do).
+void CommOpen(std::int32_t ACommNumber);
+// False once a receive failed, the peer closed, or a send failed.
+bool CommCarrier();
+// True when a received byte is waiting (one receive attempt when the buffer is empty).
+bool CommCharAvail();
+// The first waiting byte, not taken; waits for one (0 when the carrier is lost meanwhile).
+unsigned char CommPeekChar();
+// The first waiting byte, taken; waits for one (0 when the carrier is lost meanwhile).
+unsigned char CommReadChar();
+// Sends the text with every byte 255 doubled.
+void CommWrite(const std::string &AText);
+// Sends the text unchanged.
+void CommWriteRaw(const std::string &AText);
+// Sends the whole block, continuing partial sends; a failed send marks the carrier lost.
+void CommWriteBlock(const void *Block, std::int32_t BlockLen);
+// Closes the descriptor, first shutting it down both ways when ADisconnect is true.
+void CommClose(bool ADisconnect);
+// Does nothing (kept for the kit's interface).
+void CommFlushOutBuffer();
+// Does nothing (kept for the kit's interface).
+void CommPurgeOutBuffer();
+// Does nothing (kept for the kit's interface).
+void CommSetBaud(std::int32_t ABaud);
+// Empty buffer, carrier true, number -1, filters at rest (module start; tests use it).
+void CommResetState();
+
+// ---- Receive filters --------------------------------------------------------------------
+
+// Where the telnet filter stands between two receives.
+enum TTelnetStep : std::uint8_t { tsData, tsIAC, tsOption, tsSub, tsSubIAC };
+// Where the line-end folding stands: 1 right after CR, 2 after CR LF, 0 otherwise.
+enum TFoldStep : std::uint8_t { fsNone, fsAfterCR, fsAfterCRLF };
+
+// The state both filters carry from one receive to the next.
+struct TCommFilter {
+  TTelnetStep Telnet;
+  TFoldStep Fold;
+};
+
+// Removes telnet commands (IAC 255 doubled gives one 255) from one received block.
+std::string StripTelnetIAC(TCommFilter &AFilter, const std::string &AData);
+// Folds CR LF, CR NUL and a lone LF to a single CR.
+std::string FoldLineEnds(TCommFilter &AFilter, const std::string &AData);
+// Doubles every byte 255.
+std::string CommDoubleIAC(const std::string &AText);
+
+// ---- Platform form of the link (one per build) ----------------------------------------
+
+// True when the link speaks telnet (commands stripped, 255 doubled); false on a serial line.
+extern const bool CommSysTelnet;
+// Prepares the handle (blocking mode); false when the link cannot be used at all.
+bool CommSysOpen(std::int32_t AHandle);
+// Readiness with zero timeout: 1 readable (or hung up), 0 nothing, -1 the test failed.
+int CommSysReadable(std::int32_t AHandle);
+// One receive of up to ALen bytes: the count, 0 for the peer's close, -1 for an error.
+int CommSysReceive(std::int32_t AHandle, unsigned char *ABuf, int ALen);
+// One send without raising a signal: the count sent, or -1.
+int CommSysSend(std::int32_t AHandle, const unsigned char *ABuf, int ALen);
+// Shuts the link down in both directions.
+void CommSysShutdown(std::int32_t AHandle);
+// Closes the handle.
+void CommSysClose(std::int32_t AHandle);

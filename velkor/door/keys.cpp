@@ -1,0 +1,4 @@
+#include "velkor/door.h"
+
+bool DoorKeyPressed() { return false; }
+unsigned char DoorReadKey() { return 0; }
