@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds the game for this machine and runs it in local mode in this terminal,
+# in a play folder that starts with the sample configuration and question files.
+set -eu
+cd "$(dirname "$0")/.."
+top=$(pwd)
+if ! command -v cmake > /dev/null || ! command -v ninja > /dev/null || ! command -v g++ > /dev/null || [ ! -d /usr/src/googletest ]; then
+  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends cmake ninja-build g++ googletest > /dev/null
+fi
+cmake -S "$top" -B "$top/build/play" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVRAK_TESTS=OFF > /dev/null
+cmake --build "$top/build/play" -j "$(nproc)" > /dev/null
+game="$top/build/play/vrak/vrak"
+if [ ! -x "$game" ]; then
+  echo "The door kit and game data are built; the game program itself is not part of this tree yet."
+  exit 0
+fi
+mkdir -p "$top/build/play/run"
+cd "$top/build/play/run"
+for f in vrak.cfg vrakq.txt vrakfm.txt; do
+  [ -f "$f" ] || cp "$top/data/$f" .
+done
+exec "$game" "$@"
