@@ -8,7 +8,7 @@ if ! command -v cmake > /dev/null || ! command -v ninja > /dev/null || ! command
   apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends cmake ninja-build g++ googletest > /dev/null
 fi
 cmake -S "$top" -B "$top/build/play" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVRAK_TESTS=OFF > /dev/null
-cmake --build "$top/build/play" -j "$(nproc)" > /dev/null
+cmake --build "$top/build/play" -j "$(nproc)" > "$top/build/play.log" 2>&1 || { grep -E -m 20 'error' "$top/build/play.log"; exit 1; }
 game="$top/build/play/vrak/vrak"
 if [ ! -x "$game" ]; then
   echo "The door kit and game data are built; the game program itself is not part of this tree yet."
