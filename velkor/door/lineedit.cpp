@@ -1,0 +1,1 @@
+#include "velkor/door.h"
