@@ -91,6 +91,10 @@ void ConMessageWriteLn(std::string_view AText);
 
 bool ConKeyPressed();
 unsigned char ConReadKey();
+// True once the keyboard's input has ended (end of standard input): no key will come.
+bool ConInputEnded();
+// Puts the terminal back as it was and forgets buffered input (tests start afresh with it).
+void ConKeyboardReset();
 
 // Pause in milliseconds.
 void ConDelay(int AMilliseconds);
