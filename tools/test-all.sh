@@ -101,6 +101,7 @@ if CC=clang CXX=clang++ configure_build fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -
 if configure_build vrak-linux-arm -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$top/cmake/arm-linux-gnueabihf.cmake" -DVRAK_DELIVERABLE=vrak-linux-arm; then
   run_ctest vrak-linux-arm
   check_artifact vrak-linux-arm "$top/build/vrak-linux-arm/vrak/vrak-linux-arm" 'ARM, EABI5'
+  check_artifact "vrak-linux-arm tests" "$top/build/vrak-linux-arm/velkor/tests/velkor_records_test" 'ARM, EABI5'
 fi
 for bits in 64 32; do
   if configure_build vrak-win$bits -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-win$bits.cmake" -DVRAK_DELIVERABLE=vrak-win$bits; then
@@ -109,8 +110,11 @@ for bits in 64 32; do
 done
 check_artifact vrak-win64 "$top/build/vrak-win64/vrak/vrak-win64.exe" 'PE32+ executable (console) x86-64'
 check_artifact vrak-win32 "$top/build/vrak-win32/vrak/vrak-win32.exe" 'PE32 executable (console) Intel 80386'
+check_artifact "vrak-win64 tests" "$top/build/vrak-win64/velkor/tests/velkor_records_test.exe" 'PE32+ executable (console) x86-64'
+check_artifact "vrak-win32 tests" "$top/build/vrak-win32/velkor/tests/velkor_records_test.exe" 'PE32 executable (console) Intel 80386'
 if configure_build vrak-dos -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$top/cmake/dos-i686.cmake" -DVRAK_DELIVERABLE=vrak-dos; then
   run_ctest vrak-dos
+  check_artifact "vrak-dos tests" "$top/build/vrak-dos/velkor/tests/velkor_records_test" 'ELF 32-bit LSB executable, Intel 80386'
 fi
 
 # The benchmarks print their figures; they are measurements, not pass or fail.
