@@ -102,6 +102,11 @@ if configure_build vrak-linux-arm -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_F
   run_ctest vrak-linux-arm
   check_artifact vrak-linux-arm "$top/build/vrak-linux-arm/vrak/vrak-linux-arm" 'ARM, EABI5'
   check_artifact "vrak-linux-arm tests" "$top/build/vrak-linux-arm/velkor/tests/velkor_records_test" 'ARM, EABI5'
+  if arm-linux-gnueabihf-readelf -A "$top/build/vrak-linux-arm/velkor/tests/velkor_records_test" | grep -q 'Tag_ABI_VFP_args: VFP registers'; then
+    echo "   vrak-linux-arm: hard-float (arguments in VFP registers)"
+  else
+    echo "   vrak-linux-arm is not hard-float"; record "vrak-linux-arm (hard-float)" 0 1
+  fi
 fi
 for bits in 64 32; do
   if configure_build vrak-win$bits -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-win$bits.cmake" -DVRAK_DELIVERABLE=vrak-win$bits; then
