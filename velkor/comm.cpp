@@ -1,18 +1,153 @@
 #include "velkor/comm.h"
 
-void CommOpen(std::int32_t) {}
-bool CommCarrier() { return true; }
-bool CommCharAvail() { return false; }
-unsigned char CommPeekChar() { return 0; }
-unsigned char CommReadChar() { return 0; }
-void CommWrite(const std::string &) {}
-void CommWriteRaw(const std::string &) {}
-void CommWriteBlock(const void *, std::int32_t) {}
-void CommClose(bool) {}
+#include "platform/clock.h"
+
+namespace {
+
+constexpr unsigned char IAC = 255, SB = 250, SE = 240, WILL = 251, DONT = 254;
+constexpr unsigned char CR = 13, LF = 10, NUL = 0;
+constexpr int RECEIVE_BLOCK = 1024;
+
+}  // namespace
+
+static std::string FBuffer;
+static bool FCarrier = true;
+static std::int32_t FCommNumber = -1;
+static TCommFilter FFilter = {tsData, fsNone};
+
+void CommResetState() {
+  FBuffer.clear();
+  FCarrier = true;
+  FCommNumber = -1;
+  FFilter = {tsData, fsNone};
+}
+
+// ---- Receive filters --------------------------------------------------------------------
+
+// Telnet filter: one byte in the given step; appends data bytes to AOut.
+static TTelnetStep TelnetStep(TTelnetStep AStep, unsigned char AByte, std::string &AOut) {
+  switch (AStep) {
+    case tsData:
+      if (AByte == IAC) return tsIAC;
+      AOut += static_cast<char>(AByte);
+      return tsData;
+    case tsIAC:
+      if (AByte == IAC) { AOut += static_cast<char>(IAC); return tsData; }
+      if (AByte >= WILL && AByte <= DONT) return tsOption;
+      if (AByte == SB) return tsSub;
+      return tsData;  // a two-byte command (IP, AYT, NOP, a stray SE...)
+    case tsOption:
+      return tsData;  // the option byte of WILL, WONT, DO or DONT
+    case tsSub:
+      return AByte == IAC ? tsSubIAC : tsSub;
+    case tsSubIAC:
+      return AByte == SE ? tsData : tsSub;  // IAC IAC inside is stepped over as a pair
+  }
+  return tsData;
+}
+
+std::string StripTelnetIAC(TCommFilter &AFilter, const std::string &AData) {
+  std::string clean;
+  clean.reserve(AData.size());
+  for (unsigned char b : AData) AFilter.Telnet = TelnetStep(AFilter.Telnet, b, clean);
+  return clean;
+}
+
+// Line-end folding: CR takes one LF after it, then one NUL; any other LF becomes CR.
+std::string FoldLineEnds(TCommFilter &AFilter, const std::string &AData) {
+  std::string out;
+  out.reserve(AData.size());
+  for (unsigned char b : AData) {
+    if (b == LF && AFilter.Fold == fsAfterCR) { AFilter.Fold = fsAfterCRLF; continue; }
+    if (b == NUL && AFilter.Fold != fsNone) { AFilter.Fold = fsNone; continue; }
+    out += static_cast<char>(b == LF ? CR : b);
+    AFilter.Fold = b == CR ? fsAfterCR : fsNone;
+  }
+  return out;
+}
+
+std::string CommDoubleIAC(const std::string &AText) {
+  std::string out;
+  out.reserve(AText.size() + 8);
+  for (unsigned char b : AText) {
+    out += static_cast<char>(b);
+    if (b == IAC) out += static_cast<char>(IAC);
+  }
+  return out;
+}
+
+// ---- Connection -----------------------------------------------------------------------
+
+void CommOpen(std::int32_t ACommNumber) {
+  FCommNumber = ACommNumber;
+  if (!CommSysOpen(ACommNumber)) FCarrier = false;
+}
+
+bool CommCarrier() { return FCarrier; }
+
+// One receive attempt while the buffer is empty: readiness poll, then one receive.
+static void ReceiveData() {
+  if (!FBuffer.empty() || CommSysReadable(FCommNumber) != 1) return;
+  unsigned char block[RECEIVE_BLOCK];
+  const int n = CommSysReceive(FCommNumber, block, RECEIVE_BLOCK);
+  if (n <= 0) { FCarrier = false; return; }
+  std::string data(reinterpret_cast<const char *>(block), static_cast<std::size_t>(n));
+  if (CommSysTelnet) data = StripTelnetIAC(FFilter, data);
+  FBuffer = FoldLineEnds(FFilter, data);
+}
+
+bool CommCharAvail() {
+  ReceiveData();
+  return !FBuffer.empty();
+}
+
+// Waits until a byte is buffered or the carrier is gone; true when a byte is there.
+static bool CommWaitChar() {
+  while (FBuffer.empty()) {
+    if (!FCarrier) return false;
+    ClockSleep(1);
+    ReceiveData();
+  }
+  return true;
+}
+
+unsigned char CommPeekChar() {
+  return CommWaitChar() ? static_cast<unsigned char>(FBuffer[0]) : 0;
+}
+
+unsigned char CommReadChar() {
+  if (!CommWaitChar()) return 0;
+  const unsigned char ch = static_cast<unsigned char>(FBuffer[0]);
+  FBuffer.erase(0, 1);
+  return ch;
+}
+
+void CommWrite(const std::string &AText) {
+  const std::string out = CommSysTelnet ? CommDoubleIAC(AText) : AText;
+  CommWriteBlock(out.data(), static_cast<std::int32_t>(out.size()));
+}
+
+void CommWriteRaw(const std::string &AText) {
+  CommWriteBlock(AText.data(), static_cast<std::int32_t>(AText.size()));
+}
+
+void CommWriteBlock(const void *Block, std::int32_t BlockLen) {
+  const unsigned char *p = static_cast<const unsigned char *>(Block);
+  while (BlockLen > 0) {
+    const int sent = CommSysSend(FCommNumber, p, BlockLen);
+    if (sent <= 0) { FCarrier = false; return; }
+    p += sent;
+    BlockLen -= sent;
+  }
+}
+
+void CommClose(bool ADisconnect) {
+  if (ADisconnect) CommSysShutdown(FCommNumber);
+  CommSysClose(FCommNumber);
+}
+
 void CommFlushOutBuffer() {}
+
 void CommPurgeOutBuffer() {}
+
 void CommSetBaud(std::int32_t) {}
-void CommResetState() {}
-std::string StripTelnetIAC(TCommFilter &, const std::string &AData) { return AData; }
-std::string FoldLineEnds(TCommFilter &, const std::string &AData) { return AData; }
-std::string CommDoubleIAC(const std::string &AText) { return AText; }

@@ -1,9 +1,48 @@
+// The connection over a Windows socket.
+#ifndef _WIN32_WINNT
+#define _WIN32_WINNT 0x0600  // WSAPoll
+#endif
+#include <winsock2.h>
+
+#include <cstdint>
+
 #include "velkor/comm.h"
 
 const bool CommSysTelnet = true;
-bool CommSysOpen(std::int32_t) { return true; }
-int CommSysReadable(std::int32_t) { return 0; }
-int CommSysReceive(std::int32_t, unsigned char *, int) { return -1; }
-int CommSysSend(std::int32_t, const unsigned char *, int) { return -1; }
-void CommSysShutdown(std::int32_t) {}
-void CommSysClose(std::int32_t) {}
+
+// The socket number as Windows knows it.
+static SOCKET CommSocket(std::int32_t AHandle) { return static_cast<SOCKET>(static_cast<std::uintptr_t>(AHandle)); }
+
+bool CommSysOpen(std::int32_t AHandle) {
+  static WSADATA data;
+  static const bool started = WSAStartup(MAKEWORD(2, 2), &data) == 0;  // once per process
+  (void)started;
+  u_long nonBlocking = 0;
+  ioctlsocket(CommSocket(AHandle), FIONBIO, &nonBlocking);
+  return true;
+}
+
+// WSAPoll, not select: any socket number works.
+int CommSysReadable(std::int32_t AHandle) {
+  WSAPOLLFD p = {};
+  p.fd = CommSocket(AHandle);
+  p.events = POLLRDNORM;
+  const int r = WSAPoll(&p, 1, 0);
+  if (r == SOCKET_ERROR) return -1;
+  if (r == 0) return 0;
+  return (p.revents & POLLNVAL) ? -1 : 1;
+}
+
+int CommSysReceive(std::int32_t AHandle, unsigned char *ABuf, int ALen) {
+  const int n = recv(CommSocket(AHandle), reinterpret_cast<char *>(ABuf), ALen, 0);
+  return n == SOCKET_ERROR ? -1 : n;
+}
+
+int CommSysSend(std::int32_t AHandle, const unsigned char *ABuf, int ALen) {
+  const int n = send(CommSocket(AHandle), reinterpret_cast<const char *>(ABuf), ALen, 0);
+  return n == SOCKET_ERROR ? -1 : n;
+}
+
+void CommSysShutdown(std::int32_t AHandle) { shutdown(CommSocket(AHandle), SD_BOTH); }
+
+void CommSysClose(std::int32_t AHandle) { closesocket(CommSocket(AHandle)); }

@@ -104,6 +104,8 @@ std::int32_t DoorSecondsIdle();
 std::int32_t DoorSecondsLeft();
 // The once-a-second carrier, idle and time-left checks (connection mode only).
 void DoorDoEvents();
+// Standard input has ended in local or stdio mode: DoorOnHangup, then the process ends (status 0).
+[[noreturn]] void DoorInputEnded();
 
 // ---- Output path and door screen operations -------------------------------------------
 
@@ -153,4 +155,48 @@ unsigned char DoorReadKey();
 
 // ---- Line editor and light-bar menu ---------------------------------------------------
 
+// Allowed-character sets for DoorInput, in keyboard order.
+inline constexpr char DOOR_INPUT_CHARS_ALL[] =
+    "`1234567890-=qwertyuiop[]\\asdfghjkl;'zxcvbnm,./~!@#$%^&*()_+QWERTYUIOP{}|ASDFGHJKL:\"ZXCVBNM<>? ";
+inline constexpr char DOOR_INPUT_CHARS_ALPHA[] = "qwertyuiopasdfghjklzxcvbnmQWERTYUIOPASDFGHJKLZXCVBNM";
+inline constexpr char DOOR_INPUT_CHARS_NUMERIC[] = "1234567890";
+inline constexpr char DOOR_INPUT_CHARS_FILENAME[] =
+    "1234567890-=qwertyuiop[]\\asdfghjkl;'zxcvbnm,.~!@#$%^&()_+QWERTYUIOP{}ASDFGHJKL:ZXCVBNM ";
+
+// One-line editor in a field of AVisibleLength columns at the cursor, drawn in AAttr; the text
+// is at most AMaxLength long. Enter gives the text, ESC the default (cut to AMaxLength).
+std::string DoorInput(const std::string &ADefaultText, const std::string &AAllowedCharacters,
+                      unsigned char APasswordCharacter, unsigned char AVisibleLength, unsigned char AMaxLength,
+                      unsigned char AAttr);
+// Vertical light-bar menu over DoorLiteBarOptions from the cursor, at most APageSize items:
+// true when Enter chose DoorLiteBarIndex, false for Q.
+bool DoorLiteBar(std::int32_t APageSize);
+
 // ---- Start-up and shutdown ------------------------------------------------------------
+
+// The command line: element 0 the path the program was started by, then its arguments.
+extern std::vector<std::string> DoorCommandLine;
+// The exit procedure in force, run when the process ends (each one hands over to the one it
+// replaced); the door's own is installed when the connection opens.
+extern void (*DoorExitProc)();
+// The exit procedure that was in force when the door installed its own.
+extern void (*OldExitProc)();
+
+// Takes the command line from main's arguments, then starts as below.
+void DoorStartup(int argc, char **argv);
+// Switches, drop file, local login or connection: fixes the session mode for the run. Ends the
+// process (status 0) for the usage text, an unusable drop file or connection.
+void DoorStartup();
+// Sends the closing reset and closes the connection when it is open; frees the light-bar items.
+void DoorShutdown();
+// Connection mode: opens the connection on DoorDropInfo.ComNum; false when it is no usable
+// stream socket or has no carrier. Local and stdio modes: true.
+bool DoorOpenComm();
+// Connection mode: closes the connection once (shut down both ways first when ADisconnect).
+void DoorClose(bool ADisconnect);
+// True from a successful DoorOpenComm until the connection is first closed.
+bool DoorCommIsOpen();
+// The door's exit procedure: the closing reset and close when the connection is still open.
+void NewExitProc();
+// The file-name part of the path the program was started by.
+std::string DoorProgramFileName();

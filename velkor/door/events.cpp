@@ -1,6 +1,48 @@
+// Session events and limits: carrier, idle limit and time allowance, checked once a second.
+#include <cstdlib>
+
+#include "platform/textcon.h"
+#include "velkor/comm.h"
 #include "velkor/door.h"
 
-bool DoorCarrier() { return true; }
-std::int32_t DoorSecondsIdle() { return 0; }
-std::int32_t DoorSecondsLeft() { return DoorDropInfo.MaxSeconds; }
-void DoorDoEvents() {}
+// A 64-bit count of seconds held in 32 bits, saturating.
+static std::int32_t ClampSeconds(std::int64_t ASeconds) {
+  if (ASeconds > INT32_MAX) return INT32_MAX;
+  if (ASeconds < INT32_MIN) return INT32_MIN;
+  return static_cast<std::int32_t>(ASeconds);
+}
+
+bool DoorCarrier() { return Stdio ? !ConInputEnded() : CommCarrier(); }
+
+std::int32_t DoorSecondsIdle() { return ClampSeconds(ClockSecondsBetween(ClockNow(), DoorLastKey.Time)); }
+
+std::int32_t DoorSecondsLeft() {
+  return ClampSeconds(DoorDropInfo.MaxSeconds - ClockSecondsBetween(ClockNow(), DoorSession.TimeOn));
+}
+
+// The minutes of a warning when ASeconds is 1, 61, ... 301; -1 otherwise.
+static int WarningMinutes(std::int32_t ASeconds) {
+  return (ASeconds % 60 == 1 && ASeconds / 60 <= 5) ? ASeconds / 60 : -1;
+}
+
+void DoorDoEvents() {
+  if (!DoorSession.Events) return;
+  const TDateTime now = ClockNow();
+  if (ClockSecondsBetween(now, DoorSession.EventsTime) < 1) return;
+  if (!DoorCarrier() && DoorOnHangup) DoorOnHangup();
+  if (DoorSession.DoIdleCheck) {
+    if (DoorSecondsIdle() > DoorSession.MaxIdle && DoorOnTimeOut) DoorOnTimeOut();
+    const int idleWarn = WarningMinutes(ClampSeconds(std::int64_t{DoorSession.MaxIdle} - DoorSecondsIdle()));
+    if (idleWarn >= 0 && DoorOnTimeOutWarning) DoorOnTimeOutWarning(static_cast<std::uint8_t>(idleWarn));
+  }
+  if (DoorSecondsLeft() < 1 && DoorOnTimeUp) DoorOnTimeUp();
+  const int timeWarn = WarningMinutes(DoorSecondsLeft());
+  if (timeWarn >= 0 && DoorOnTimeUpWarning) DoorOnTimeUpWarning(static_cast<std::uint8_t>(timeWarn));
+  DoorSession.EventsTime = ClockNow();
+}
+
+// End of standard input in local and stdio modes: the caller has gone, as a dropped carrier.
+void DoorInputEnded() {
+  if (DoorOnHangup) DoorOnHangup();
+  std::exit(0);
+}

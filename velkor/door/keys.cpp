@@ -1,4 +1,83 @@
+// Key reading: single keys from the console (local and stdio modes) or the connection, with
+// the cursor keys' escape sequences turned into extended keys.
+#include "platform/textcon.h"
+#include "velkor/comm.h"
 #include "velkor/door.h"
 
-bool DoorKeyPressed() { return false; }
-unsigned char DoorReadKey() { return 0; }
+namespace {
+
+constexpr unsigned char ESC = 27;
+
+// Final byte of ESC [ and the cursor key's scan code.
+struct TCursorFinal {
+  unsigned char Final;
+  unsigned char ScanCode;
+};
+
+constexpr TCursorFinal CursorFinals[] = {{'A', 'H'}, {'B', 'P'}, {'C', 'M'}, {'D', 'K'}};
+
+}  // namespace
+
+bool DoorKeyPressed() {
+  DoorDoEvents();
+  if (!Stdio) return CommCharAvail();
+  DoorFlush();
+  if (ConKeyPressed()) return true;
+  if (ConInputEnded()) DoorInputEnded();
+  return false;
+}
+
+// Waits up to 500 ms (ten 50 ms steps) for a byte after ESC; true when one is waiting.
+static bool DoorWaitEscByte() {
+  for (int step = 0; step < 10; step++)
+    if (!CommCharAvail()) ClockSleep(50);
+  return CommCharAvail();
+}
+
+// The scan code of a cursor key's final byte, or 0.
+static unsigned char DoorCursorScanCode(unsigned char AFinal) {
+  for (const TCursorFinal &c : CursorFinals)
+    if (c.Final == AFinal) return c.ScanCode;
+  return 0;
+}
+
+// One key from the console: an extended key reads as 0 and its scan code.
+static void DoorReadConsoleKey(unsigned char &ACh) {
+  ACh = ConReadKey();
+  DoorLastKey.Extended = ACh == 0;
+  if (ACh == 0) ACh = ConReadKey();
+  DoorLastKey.Location = lkUser;
+}
+
+// One key from the connection; an unknown escape sequence leaves Location at lkNone.
+static void DoorReadCommKey(unsigned char &ACh) {
+  ACh = CommReadChar();
+  DoorLastKey.Extended = false;
+  if (ACh != ESC || !DoorWaitEscByte() || CommPeekChar() != '[') {
+    DoorLastKey.Location = lkUser;
+    return;
+  }
+  CommReadChar();  // the "["
+  if (!DoorWaitEscByte()) return;
+  const unsigned char scan = DoorCursorScanCode(CommReadChar());
+  if (scan == 0) return;
+  ACh = scan;
+  DoorLastKey.Extended = true;
+  DoorLastKey.Location = lkUser;
+}
+
+unsigned char DoorReadKey() {
+  unsigned char ch = 0;
+  DoorLastKey.Location = lkNone;
+  do {
+    while (!DoorKeyPressed()) ClockSleep(1);
+    if (Stdio) {
+      if (ConKeyPressed()) DoorReadConsoleKey(ch);
+    } else if (CommCharAvail()) {
+      DoorReadCommKey(ch);
+    }
+  } while (DoorLastKey.Location == lkNone);
+  DoorLastKey.Ch = ch;
+  DoorLastKey.Time = ClockNow();
+  return ch;
+}

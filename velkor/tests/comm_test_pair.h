@@ -1,0 +1,115 @@
+// Test helper: a connected stream socket pair made inside the test process. The door's end is
+// handed to the kit by its number, as a board does; the test plays the caller on the other.
+#pragma once
+#include <string>
+
+#if VRAK_PLATFORM_WINDOWS
+#ifndef _WIN32_WINNT
+#define _WIN32_WINNT 0x0600
+#endif
+#include <winsock2.h>
+#include <ws2tcpip.h>
+#else
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#endif
+
+#include "platform/clock.h"
+
+struct TTestPair {
+  long long Door = -1;
+  long long Peer = -1;
+};
+
+#if VRAK_PLATFORM_WINDOWS
+// A loopback TCP pair: listen, connect, accept; the accepted end is the door's.
+inline bool TestPairOpen(TTestPair &APair) {
+  static WSADATA data;
+  static const bool started = WSAStartup(MAKEWORD(2, 2), &data) == 0;
+  if (!started) return false;
+  SOCKET lst = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a = {};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  int len = sizeof a;
+  if (bind(lst, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0 || listen(lst, 1) != 0 ||
+      getsockname(lst, reinterpret_cast<sockaddr *>(&a), &len) != 0)
+    return false;
+  SOCKET peer = socket(AF_INET, SOCK_STREAM, 0);
+  if (connect(peer, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0) return false;
+  SOCKET door = accept(lst, nullptr, nullptr);
+  closesocket(lst);
+  BOOL one = TRUE;
+  setsockopt(peer, IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char *>(&one), sizeof one);
+  setsockopt(door, IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char *>(&one), sizeof one);
+  APair.Door = static_cast<long long>(door);
+  APair.Peer = static_cast<long long>(peer);
+  return door != INVALID_SOCKET;
+}
+inline void TestPeerClose(TTestPair &APair) {
+  if (APair.Peer >= 0) closesocket(static_cast<SOCKET>(APair.Peer));
+  APair.Peer = -1;
+}
+inline void TestDoorClose(TTestPair &APair) {
+  if (APair.Door >= 0) closesocket(static_cast<SOCKET>(APair.Door));
+  APair.Door = -1;
+}
+inline int TestPeerReadable(TTestPair &APair, int ATimeoutMs) {
+  WSAPOLLFD p = {};
+  p.fd = static_cast<SOCKET>(APair.Peer);
+  p.events = POLLRDNORM;
+  return WSAPoll(&p, 1, ATimeoutMs);
+}
+inline int TestPeerRecv(TTestPair &APair, char *ABuf, int ALen) {
+  return recv(static_cast<SOCKET>(APair.Peer), ABuf, ALen, 0);
+}
+inline void TestPeerSend(TTestPair &APair, const std::string &AData) {
+  send(static_cast<SOCKET>(APair.Peer), AData.data(), static_cast<int>(AData.size()), 0);
+}
+#else
+inline bool TestPairOpen(TTestPair &APair) {
+  int fds[2];
+  if (socketpair(AF_UNIX, SOCK_STREAM, 0, fds) != 0) return false;
+  APair.Door = fds[0];
+  APair.Peer = fds[1];
+  return true;
+}
+inline void TestPeerClose(TTestPair &APair) {
+  if (APair.Peer >= 0) close(static_cast<int>(APair.Peer));
+  APair.Peer = -1;
+}
+inline void TestDoorClose(TTestPair &APair) {
+  if (APair.Door >= 0) close(static_cast<int>(APair.Door));
+  APair.Door = -1;
+}
+inline int TestPeerReadable(TTestPair &APair, int ATimeoutMs) {
+  pollfd p = {static_cast<int>(APair.Peer), POLLIN, 0};
+  return poll(&p, 1, ATimeoutMs);
+}
+inline int TestPeerRecv(TTestPair &APair, char *ABuf, int ALen) {
+  return static_cast<int>(recv(static_cast<int>(APair.Peer), ABuf, static_cast<size_t>(ALen), 0));
+}
+inline void TestPeerSend(TTestPair &APair, const std::string &AData) {
+  send(static_cast<int>(APair.Peer), AData.data(), AData.size(), MSG_NOSIGNAL);
+}
+#endif
+
+// Everything the door has sent so far (waits briefly for bytes in flight).
+inline std::string TestPeerDrain(TTestPair &APair, int ATimeoutMs = 200) {
+  std::string got;
+  char buf[4096];
+  while (TestPeerReadable(APair, ATimeoutMs) > 0) {
+    const int n = TestPeerRecv(APair, buf, sizeof buf);
+    if (n <= 0) break;
+    got.append(buf, static_cast<size_t>(n));
+    ATimeoutMs = 50;
+  }
+  return got;
+}
+
+// Sends bytes and waits until the door's end has them, so one receive takes them whole.
+inline void TestPeerSendSettled(TTestPair &APair, const std::string &AData) {
+  TestPeerSend(APair, AData);
+  ClockSystemSleep(20);
+}

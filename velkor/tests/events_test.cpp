@@ -1,0 +1,141 @@
+// The once-a-second session checks with faked time and recording hooks.
+#include <gtest/gtest.h>
+
+#include "velkor/comm.h"
+#include "velkor/door.h"
+
+namespace {
+
+TDateTime FakeNow;
+TDateTime FakeClock() { return FakeNow; }
+
+std::vector<std::string> Calls;
+void OnHangup() { Calls.push_back("hangup"); }
+void OnTimeOut() { Calls.push_back("timeout"); }
+void OnTimeUp() { Calls.push_back("timeup"); }
+void OnTimeOutWarning(std::uint8_t AMinutes) { Calls.push_back("idle-warn " + std::to_string(AMinutes)); }
+void OnTimeUpWarning(std::uint8_t AMinutes) { Calls.push_back("time-warn " + std::to_string(AMinutes)); }
+
+constexpr TDateTime START = 1'800'000'000'000;
+
+class DoorEvents : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    DoorResetState();
+    CommResetState();
+    ClockNowHook = FakeClock;
+    FakeNow = START;
+    Calls.clear();
+    Stdio = false;
+    DoorSession.Events = true;
+    DoorSession.EventsTime = 0;
+    DoorSession.TimeOn = START;
+    DoorLastKey.Time = START;
+    DoorOnHangup = OnHangup;
+    DoorOnTimeOut = OnTimeOut;
+    DoorOnTimeUp = OnTimeUp;
+    DoorOnTimeOutWarning = OnTimeOutWarning;
+    DoorOnTimeUpWarning = OnTimeUpWarning;
+  }
+  void TearDown() override {
+    ClockNowHook = ClockSystemNow;
+    DoorResetState();
+    CommResetState();
+  }
+  // One pass at the given number of seconds after start, with the checks due again.
+  std::vector<std::string> PassAt(std::int64_t ASeconds) {
+    Calls.clear();
+    FakeNow = START + ASeconds * 1000;
+    DoorSession.EventsTime = 0;
+    DoorDoEvents();
+    return Calls;
+  }
+};
+
+using V = std::vector<std::string>;
+
+}  // namespace
+
+TEST_F(DoorEvents, Queries) {
+  DoorDropInfo.MaxSeconds = 100;
+  FakeNow = START + 30'999;
+  EXPECT_EQ(DoorSecondsIdle(), 30);
+  EXPECT_EQ(DoorSecondsLeft(), 70);
+  FakeNow = START + 150'000;
+  EXPECT_EQ(DoorSecondsLeft(), -50);
+  EXPECT_TRUE(DoorCarrier());
+  Stdio = true;
+  EXPECT_TRUE(DoorCarrier());
+}
+
+TEST_F(DoorEvents, AtMostOnceASecond) {
+  DoorDropInfo.MaxSeconds = 0;  // every pass that runs calls the time-up hook
+  FakeNow = START;
+  DoorDoEvents();
+  EXPECT_EQ(Calls.size(), 1u);
+  FakeNow = START + 999;
+  DoorDoEvents();
+  EXPECT_EQ(Calls.size(), 1u);
+  FakeNow = START + 1000;
+  DoorDoEvents();
+  EXPECT_EQ(Calls.size(), 2u);
+  EXPECT_EQ(DoorSession.EventsTime, START + 1000);
+}
+
+TEST_F(DoorEvents, NothingInLocalAndStdioModes) {
+  DoorSession.Events = false;  // as start-up leaves it there
+  DoorDropInfo.MaxSeconds = 0;
+  EXPECT_EQ(PassAt(100000), V{});
+  EXPECT_EQ(DoorSession.EventsTime, 0);
+}
+
+TEST_F(DoorEvents, IdleLimitAndWarnings) {
+  DoorDropInfo.MaxSeconds = 100000;
+  struct { int Idle; V Expect; } cases[] = {
+      {300, {}}, {301, {"timeout"}}, {299, {"idle-warn 0"}}, {239, {"idle-warn 1"}},
+      {59, {"idle-warn 4"}}, {60, {}}, {298, {}}, {400, {"timeout"}},
+  };
+  for (auto &c : cases) EXPECT_EQ(PassAt(c.Idle), c.Expect) << "idle " << c.Idle;
+  DoorSession.MaxIdle = 600;
+  EXPECT_EQ(PassAt(299), V{"idle-warn 5"});
+  EXPECT_EQ(PassAt(239), V{});  // 361 s left: above five minutes
+}
+
+TEST_F(DoorEvents, TimeLeftAndWarnings) {
+  DoorSession.DoIdleCheck = false;  // the time checks do not depend on it
+  DoorDropInfo.MaxSeconds = 400;
+  struct { int Used; V Expect; } cases[] = {
+      {99, {"time-warn 5"}}, {100, {}}, {339, {"time-warn 1"}}, {398, {}},
+      {399, {"time-warn 0"}}, {400, {"timeup"}}, {500, {"timeup"}},
+  };
+  for (auto &c : cases) EXPECT_EQ(PassAt(c.Used), c.Expect) << "used " << c.Used;
+}
+
+TEST_F(DoorEvents, NoIdleCheckWhenSwitchedOff) {
+  DoorSession.DoIdleCheck = false;
+  EXPECT_EQ(PassAt(299), V{});
+  EXPECT_EQ(PassAt(1000), V{});
+}
+
+TEST_F(DoorEvents, ZeroAllowanceEndsAtFirstPass) {
+  DoorDropInfo.MaxSeconds = 0;
+  DoorDoEvents();
+  EXPECT_EQ(Calls, V{"timeup"});
+}
+
+TEST_F(DoorEvents, LostCarrierAndLaterChecksInOnePass) {
+  CommOpen(987654);  // not a socket: the first send fails
+  CommWriteRaw("x");
+  ASSERT_FALSE(CommCarrier());
+  DoorDropInfo.MaxSeconds = 0;
+  EXPECT_EQ(PassAt(301), (V{"hangup", "timeout", "timeup"}));
+}
+
+TEST_F(DoorEvents, EmptyHooksAreSkipped) {
+  DoorOnTimeOut = nullptr;
+  DoorOnTimeOutWarning = nullptr;
+  DoorOnTimeUp = nullptr;
+  DoorDropInfo.MaxSeconds = 0;
+  EXPECT_EQ(PassAt(301), V{});
+  EXPECT_EQ(DoorSession.EventsTime, START + 301'000);
+}

@@ -1,0 +1,205 @@
+// The output path in stdio mode (standard output captured in a file), pipe and backtick codes,
+// the door's screen operations and text files.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <ios>
+
+#if VRAK_PLATFORM_WINDOWS
+#include <io.h>
+#define dup _dup
+#define dup2 _dup2
+#define close _close
+#define fileno _fileno
+#else
+#include <unistd.h>
+#endif
+
+#include "velkor/crt2.h"
+#include "velkor/door.h"
+#include "velkor/stringutils.h"
+
+namespace {
+
+const std::string E = "\x1b";  // ESC
+
+// Standard output taken into a temporary file while a piece of code runs.
+std::string Captured(const std::function<void()> &ARun) {
+  std::fflush(stdout);
+  std::FILE *tmp = std::tmpfile();
+  const int saved = dup(fileno(stdout));
+  dup2(fileno(tmp), fileno(stdout));
+  ARun();
+  std::fflush(stdout);
+  dup2(saved, fileno(stdout));
+  close(saved);
+  std::rewind(tmp);
+  std::string got;
+  for (int c; (c = std::getc(tmp)) != EOF;) got += static_cast<char>(c);
+  std::fclose(tmp);
+  return got;
+}
+
+class DoorOutput : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    DoorResetState();
+    SetTextAttr(7);
+    Stdio = true;
+  }
+  void TearDown() override { DoorResetState(); }
+  std::string Write(const std::string &AText) {
+    return Captured([&] { DoorWrite(AText); });
+  }
+};
+
+}  // namespace
+
+TEST(PipeToAnsi, Codes) {
+  SetTextAttr(0x07);
+  const struct { std::string In, Out; } cases[] = {
+      {"|0AHello|07", E + "[1;32m" + E + "[40mHello" + E + "[0;37m" + E + "[40m" + E + "[40m"},
+      {"|1F", E + "[1;37m" + E + "[44m"},
+      {"|1f", E + "[1;37m" + E + "[44m"},
+      {"|8F", E + "[1;37m" + E + "[40m"},
+      {"|4e", E + "[1;33m" + E + "[41m"},
+      {"||1F", "|" + E + "[1;37m" + E + "[44m"},
+      {"|0G", "|0G"}, {"|-1", "|-1"}, {"| 1", "| 1"}, {"ab|1", "ab|1"}, {"|1", "|1"}, {"||", "||"},
+      {"x|", "x|"},
+  };
+  for (auto &c : cases) EXPECT_EQ(PipeToAnsi(c.In), c.Out) << c.In;
+  EXPECT_EQ(GetTextAttr(), 0x07);  // pipe codes leave the shadow attribute alone
+}
+
+TEST(VeskStrip, Codes) {
+  const struct { const char *In, *Out; } cases[] = {
+      {"ab`1cd", "abcd"}, {"`r4x", "x"}, {"`r9x", "x"}, {"`rx", ""}, {"x`", "x"}, {"`", ""},
+      {"`x`d`\\a", "a"}, {"`r", ""}, {"a``b", "ab"},
+  };
+  for (auto &c : cases) EXPECT_EQ(VeskStrip(c.In), c.Out) << c.In;
+}
+
+TEST_F(DoorOutput, PipeCodesOnAndOff) {
+  EXPECT_EQ(Write("|1Fx"), E + "[1;37m" + E + "[44mx");
+  EXPECT_EQ(Write("|"), "|");
+  DoorSession.PipeWrite = false;
+  EXPECT_EQ(Write("|1Fx"), "|1Fx");
+  EXPECT_EQ(Write(""), "");
+}
+
+TEST_F(DoorOutput, BacktickCodes) {
+  DoorSession.VeskWrite = true;
+  const struct { std::string In, Out; unsigned char Shadow; } cases[] = {
+      {"ab`1cd", "ab" + E + "[0;34m" + E + "[40m" + E + "[0m" + E + "[40m" + E + "[0;34m" + E + "[40mcd", 0x01},
+      {"`r4x", E + "[41mx", 0x47},
+      {"`r9x", "x", 0x07},
+      {"`rx", "", 0x07},
+      {"x`", "x", 0x07},
+      {"`", "`", 0x07},
+      {"`Z", "", 0x07},
+      {"`x`d`\\", " \b\r\n", 0x07},
+      {"`y", E + "[1;33m" + E + "[5m", 0x0E},
+      {"`c", E + "[0;37m" + E + "[40m" + E + "[40m" + E + "[2J" + E + "[1;1f\r\n\r\n", 0x07},
+  };
+  for (auto &c : cases) {
+    SetTextAttr(7);
+    EXPECT_EQ(Write(c.In), c.Out) << c.In;
+    EXPECT_EQ(GetTextAttr(), c.Shadow) << c.In;
+  }
+  DoorSession.VeskWrite = false;
+  EXPECT_EQ(Write("a`1"), "a`1");
+}
+
+TEST_F(DoorOutput, WriteLnAndTrailingBacktick) {
+  EXPECT_EQ(Captured([] { DoorWriteLn("x"); DoorWriteLn(); }), "x\r\n\r\n");
+  DoorSession.VeskWrite = true;
+  EXPECT_EQ(Captured([] { DoorWriteLn("x`"); }), "x\n");
+}
+
+// Pauses and the spinner take their time (faked here) and write their frames.
+TEST_F(DoorOutput, PausesAndSpinner) {
+  static int slept;
+  slept = 0;
+  ClockSleepHook = [](int AMs) { slept += AMs; };
+  DoorSession.VeskWrite = true;
+  EXPECT_EQ(Write("a`lb`wc"), "abc");
+  EXPECT_EQ(slept, 600);
+  slept = 0;
+  EXPECT_EQ(Write("`|"), "|\b\\\b-\b/\b|\b\\\b-\b/\b|\b \b");
+  EXPECT_EQ(slept, 900);
+  ClockSleepHook = ClockSystemSleep;
+}
+
+TEST_F(DoorOutput, ScreenOperations) {
+  const struct { const char *Name; std::function<void()> Call; unsigned char Before, After; std::string Sent; } cases[] = {
+      {"colour 14", [] { DoorTextColour(14); }, 0x07, 0x0E, E + "[1;33m"},
+      {"colour 7", [] { DoorTextColour(7); }, 0x1E, 0x17, E + "[0;37m" + E + "[44m"},
+      {"background 4", [] { DoorTextBackground(4); }, 0x0E, 0x4E, E + "[41m"},
+      {"attr 1F", [] { DoorTextAttr(0x1F); }, 0x00, 0x1F, E + "[1;37m" + E + "[44m"},
+      {"attr 07", [] { DoorTextAttr(0x07); }, 0x4E, 0x07, E + "[0;37m" + E + "[40m" + E + "[40m"},
+      {"blink red", [] { DoorTextColourAndBlink(4, true); }, 0x07, 0x04, E + "[0;31m" + E + "[40m" + E + "[5m"},
+      {"no blink", [] { DoorTextColourAndBlink(12, false); }, 0x17, 0x1C,
+       E + "[1;31m" + E + "[0m" + E + "[44m" + E + "[1;31m"},
+      {"clear", [] { DoorClrScr(); }, 0x07, 0x07, E + "[2J" + E + "[1;1f"},
+      {"goto 10,5", [] { DoorGotoXY(10, 5); }, 0x07, 0x07, E + "[5;10f"},
+      {"goto x 80", [] { DoorGotoX(80); }, 0x07, 0x07, E + "[255D" + E + "[79C"},
+      {"goto y 1", [] { DoorGotoY(1); }, 0x07, 0x07, E + "[255A"},
+      {"moves", [] { DoorCursorUp(2); DoorCursorDown(3); DoorCursorRight(4); DoorCursorLeft(5); }, 0x07, 0x07,
+       E + "[2A" + E + "[3B" + E + "[4C" + E + "[5D"},
+      {"save restore", [] { DoorCursorSave(); DoorCursorRestore(); }, 0x07, 0x07, E + "[s" + E + "[u"},
+  };
+  for (auto &c : cases) {
+    SetTextAttr(c.Before);
+    EXPECT_EQ(Captured(c.Call), c.Sent) << c.Name;
+    EXPECT_EQ(GetTextAttr(), c.After) << c.Name;
+  }
+}
+
+TEST_F(DoorOutput, Centered) {
+  const struct { size_t Len; std::string Move; } cases[] = {
+      {10, E + "[255D" + E + "[34C"}, {79, E + "[255D"}, {80, E + "[255D"}, {81, E + "[255D"},
+      {82, E + "[255D" + E + "[254C"},
+  };
+  for (auto &c : cases) {
+    const std::string text(c.Len, 'x');
+    EXPECT_EQ(Captured([&] { DoorWriteCentered(text); }), c.Move + text) << c.Len;
+  }
+  DoorSession.VeskWrite = true;  // codes are not counted
+  EXPECT_EQ(Captured([] { DoorWriteCentered("`1abcdefghij`x"); }).substr(0, 11), E + "[255D" + E + "[34C");
+}
+
+namespace {
+
+// A file in the working directory, removed at the end.
+struct TTempFile {
+  std::string Name;
+  TTempFile(const std::string &AName, const std::string &AText) : Name(AName) {
+    std::ofstream(Name, std::ios::binary) << AText;
+  }
+  ~TTempFile() { std::remove(Name.c_str()); }
+};
+
+}  // namespace
+
+TEST_F(DoorOutput, DisplayFile) {
+  const struct { const char *Text; std::string Sent; } cases[] = {
+      {"", ""},
+      {"one\ntwo", "one\r\ntwo"},
+      {"one\r\ntwo\r\n", "one\r\ntwo"},
+      {"a\rb\n\nc", "a\r\nb\r\n\r\nc"},
+      {"|1Fx", E + "[1;37m" + E + "[44mx"},
+  };
+  for (auto &c : cases) {
+    TTempFile f("output_test_file.ans", c.Text);
+    EXPECT_EQ(Captured([&] { DoorDisplayFile(f.Name); }), c.Sent) << c.Text;
+  }
+}
+
+TEST_F(DoorOutput, DisplaySixelExpandsNoCodes) {
+  DoorSession.VeskWrite = true;
+  TTempFile f("output_test_file.six", "|1F`1\nq");
+  EXPECT_EQ(Captured([&] { DoorDisplaySixel(f.Name); }), "|1F`1\r\nq");
+  EXPECT_FALSE(DisplayingSixel);
+  EXPECT_EQ(Write("|1F"), E + "[1;37m" + E + "[44m");
+}
