@@ -1,0 +1,154 @@
+// The ending hooks in a real session: the door runs in a forked child on one end of a socket
+// pair, the test is the caller on the other end and watches the child's standard output.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "velkor/door.h"
+
+namespace {
+
+// What the child's session does before it waits for keys.
+enum class TLimit { Hangup, IdleTime, TimeAllowance };
+
+TDateTime FakeNow = 1'700'000'000'000;
+int PauseNotify = -1;  // child: tells the test about each pause
+int PauseGo = -1;      // child: waits here until the test has looked at the caller's bytes
+
+TDateTime FakeClockNow() { return FakeNow; }
+
+// Reports the pause to the test and holds it until the test lets it go.
+void HeldSleep(int AMilliseconds) {
+  const std::int32_t ms = AMilliseconds;
+  if (write(PauseNotify, &ms, sizeof ms) != sizeof ms) _exit(90);
+  char go;
+  if (read(PauseGo, &go, 1) != 1) _exit(91);
+}
+
+// The child: a connection-mode start on ASocket, then waits for keys until a hook ends it.
+[[noreturn]] void RunDoor(int ASocket, TLimit ALimit) {
+  ClockNowHook = FakeClockNow;
+  ClockSleepHook = HeldSleep;
+  const std::string sock = "-S" + std::to_string(ASocket);
+  char a0[] = "door", a1[] = "-N1";
+  std::vector<char> a2(sock.begin(), sock.end());
+  a2.push_back(0);
+  char *argv[] = {a0, a1, a2.data(), nullptr};
+  DoorStartup(3, argv);
+  if (ALimit == TLimit::TimeAllowance) DoorDropInfo.MaxSeconds = 0;
+  if (ALimit == TLimit::IdleTime) FakeNow += 301'000;
+  for (int pass = 0; pass < 10; ++pass) {
+    DoorKeyPressed();
+    FakeNow += 1000;
+  }
+  _exit(92);  // no hook ended the session
+}
+
+// Everything readable on AFd within ATimeoutMs (until end of file when AToEof).
+std::string ReadAll(int AFd, int ATimeoutMs, bool AToEof) {
+  std::string got;
+  char buf[4096];
+  for (;;) {
+    pollfd p{AFd, POLLIN, 0};
+    if (poll(&p, 1, ATimeoutMs) <= 0) break;
+    const ssize_t n = read(AFd, buf, sizeof buf);
+    if (n <= 0) break;
+    got.append(buf, static_cast<std::size_t>(n));
+    if (!AToEof) ATimeoutMs = 50;
+  }
+  return got;
+}
+
+struct TSessionEnd {
+  std::string CallerBeforePause;  // what the caller had received when the pause began
+  std::string CallerAfterPause;   // what came after it, up to the close
+  std::string Console;            // the child's standard output
+  std::vector<std::int32_t> Pauses;
+  int Status = -1;
+};
+
+// Runs one session to its end and collects what the caller and the console saw.
+TSessionEnd RunSession(TLimit ALimit) {
+  int sv[2], notify[2], go[2], out[2];
+  EXPECT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, sv), 0);
+  EXPECT_EQ(pipe(notify), 0);
+  EXPECT_EQ(pipe(go), 0);
+  EXPECT_EQ(pipe(out), 0);
+  std::fflush(nullptr);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(sv[0]); close(notify[0]); close(go[1]); close(out[0]);
+    dup2(out[1], 1);
+    PauseNotify = notify[1];
+    PauseGo = go[0];
+    RunDoor(sv[1], ALimit);
+  }
+  close(sv[1]); close(notify[1]); close(go[0]); close(out[1]);
+  if (ALimit == TLimit::Hangup) shutdown(sv[0], SHUT_WR);  // the caller hangs up
+  TSessionEnd r;
+  std::int32_t ms;
+  while (read(notify[0], &ms, sizeof ms) == sizeof ms) {
+    r.Pauses.push_back(ms);
+    r.CallerBeforePause += ReadAll(sv[0], 200, false);
+    if (write(go[1], "g", 1) != 1) break;
+  }
+  r.CallerAfterPause = ReadAll(sv[0], 5000, true);
+  r.Console = ReadAll(out[0], 5000, true);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  r.Status = WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + status;
+  close(sv[0]); close(notify[0]); close(go[1]); close(out[0]);
+  return r;
+}
+
+const std::string E = "\x1b";
+const std::string ClosingReset = E + "[0;37m" + E + "[40m" + E + "[40m" + E + "[255B" + E + "[255D";
+
+// The caller's screen: bright white on black, cleared, an empty line and the message.
+std::string CallerMessage(const std::string &ALine) {
+  return E + "[1;37m" + E + "[40m" + E + "[2J" + E + "[1;1f" + "\r\n" + ALine + "\r\n";
+}
+
+bool EndsWith(const std::string &AText, const std::string &AEnd) {
+  return AText.size() >= AEnd.size() && AText.compare(AText.size() - AEnd.size(), AEnd.size(), AEnd) == 0;
+}
+
+TEST(DefaultHooks, IdleTimeLimitEndsTheSessionForTheCaller) {
+  const TSessionEnd r = RunSession(TLimit::IdleTime);
+  EXPECT_EQ(r.Status, 0);
+  EXPECT_EQ(r.Pauses, std::vector<std::int32_t>{2500});
+  EXPECT_TRUE(EndsWith(r.CallerBeforePause, CallerMessage("  Idle Time Limit Exceeded.  Returning To BBS...")))
+      << r.CallerBeforePause;
+  EXPECT_EQ(r.CallerAfterPause, ClosingReset);
+  EXPECT_EQ(r.Console, "");
+}
+
+TEST(DefaultHooks, UsedUpAllowanceEndsTheSessionForTheCaller) {
+  const TSessionEnd r = RunSession(TLimit::TimeAllowance);
+  EXPECT_EQ(r.Status, 0);
+  EXPECT_EQ(r.Pauses, std::vector<std::int32_t>{2500});
+  EXPECT_TRUE(EndsWith(r.CallerBeforePause, CallerMessage("  Your Time Has Expired.  Returning To BBS...")))
+      << r.CallerBeforePause;
+  EXPECT_EQ(r.CallerAfterPause, ClosingReset);
+  EXPECT_EQ(r.Console, "");
+}
+
+TEST(DefaultHooks, DroppedCarrierIsToldOnTheLocalConsole) {
+  const TSessionEnd r = RunSession(TLimit::Hangup);
+  EXPECT_EQ(r.Status, 0);
+  EXPECT_EQ(r.Pauses, std::vector<std::int32_t>{2500});
+  EXPECT_EQ(r.Console, E + "[2J" + E + "[1;1f" + "\r\n   Caller Dropped Carrier.  Returning To BBS...\r\n");
+  EXPECT_EQ(r.CallerBeforePause.find("Carrier"), std::string::npos);
+  EXPECT_EQ(r.CallerAfterPause.find("Carrier"), std::string::npos);
+}
+
+}  // namespace
