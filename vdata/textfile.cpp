@@ -1,0 +1,154 @@
+// Text files: binary reading split at LF, CR LF or lone CR; numbers, trimming and names.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "vdata/vdata.h"
+
+namespace {
+
+constexpr std::size_t READ_BLOCK = 64 * 1024;
+
+struct TFileCloser {
+  void operator()(std::FILE *f) const { std::fclose(f); }
+};
+using TFilePtr = std::unique_ptr<std::FILE, TFileCloser>;
+
+[[noreturn]] void RaiseReadError(const std::string &AFileName, int AErrno) {
+  throw std::runtime_error(AFileName + ": cannot read (" + std::strerror(AErrno) + ")");
+}
+
+// Whether the bytes start with the UTF-8 byte-order mark EF BB BF.
+bool StartsWithBom(const char *AData, std::size_t ASize) {
+  return ASize >= 3 && static_cast<unsigned char>(AData[0]) == 0xEF && static_cast<unsigned char>(AData[1]) == 0xBB &&
+         static_cast<unsigned char>(AData[2]) == 0xBF;
+}
+
+// The next occurrence of a byte in [AFrom, AEnd), or AEnd.
+const char *FindByte(const char *AFrom, const char *AEnd, char AByte) {
+  const void *p = std::memchr(AFrom, AByte, static_cast<std::size_t>(AEnd - AFrom));
+  return p ? static_cast<const char *>(p) : AEnd;
+}
+
+// Splits the complete lines of [ABegin, AEnd) and hands them over. Returns where the unfinished
+// tail starts (AEnd when none), or nullptr when the callback asked to stop. ASkipLF carries a
+// CR that ended the previous block, whose LF may start this one.
+const char *SplitLines(const char *ABegin, const char *AEnd, bool AAtEof, bool &ASkipLF, TLineProc AProc,
+                       void *AContext) {
+  const char *p = ABegin;
+  if (ASkipLF && p < AEnd && *p == '\n') ++p;
+  ASkipLF = false;
+  const char *lf = FindByte(p, AEnd, '\n');
+  const char *cr = FindByte(p, AEnd, '\r');
+  while (p < AEnd) {
+    if (lf < p) lf = FindByte(p, AEnd, '\n');
+    if (cr < p) cr = FindByte(p, AEnd, '\r');
+    const char *e = lf < cr ? lf : cr;
+    if (e == AEnd) {
+      if (!AAtEof) return p;
+      if (!AProc(std::string_view(p, static_cast<std::size_t>(e - p)), AContext)) return nullptr;
+      return AEnd;
+    }
+    if (!AProc(std::string_view(p, static_cast<std::size_t>(e - p)), AContext)) return nullptr;
+    p = e + 1;
+    if (*e == '\r') {
+      if (p < AEnd) {
+        if (*p == '\n') ++p;
+      } else {
+        ASkipLF = true;
+      }
+    }
+  }
+  return AEnd;
+}
+
+}  // namespace
+
+bool FileExists(const std::string &AFileName) {
+  std::error_code ec;
+  return std::filesystem::exists(std::filesystem::path(AFileName), ec);
+}
+
+bool ReadTextLines(const std::string &AFileName, TLineProc AProc, void *AContext) {
+  errno = 0;
+  TFilePtr f(std::fopen(AFileName.c_str(), "rb"));
+  if (!f) {
+    if (errno == ENOENT) return false;
+    throw std::runtime_error(AFileName + ": cannot open (" + std::strerror(errno) + ")");
+  }
+  std::vector<char> buf(READ_BLOCK);
+  std::size_t have = 0;
+  bool first = true, skipLF = false;
+  for (;;) {
+    if (have == buf.size()) buf.resize(buf.size() * 2);
+    const std::size_t n = std::fread(buf.data() + have, 1, buf.size() - have, f.get());
+    if (n < buf.size() - have && std::ferror(f.get())) RaiseReadError(AFileName, errno ? errno : EIO);
+    const bool atEof = n < buf.size() - have;
+    have += n;
+    const char *begin = buf.data();
+    if (first) {
+      first = false;
+      if (StartsWithBom(begin, have)) begin += 3;
+    }
+    const char *end = buf.data() + have;
+    const char *rest = SplitLines(begin, end, atEof, skipLF, AProc, AContext);
+    if (!rest || atEof) return true;
+    const std::size_t tail = static_cast<std::size_t>(end - rest);
+    std::memmove(buf.data(), rest, tail);
+    have = tail;
+  }
+}
+
+bool TryStrToInt32(std::string_view AText, std::int32_t &AValue) {
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < AText.size() && (AText[i] == '+' || AText[i] == '-')) negative = AText[i++] == '-';
+  if (i == AText.size()) return false;
+  const std::int64_t limit = negative ? -static_cast<std::int64_t>(std::numeric_limits<std::int32_t>::min())
+                                      : std::numeric_limits<std::int32_t>::max();
+  std::int64_t v = 0;
+  for (; i < AText.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(AText[i]);
+    if (c < '0' || c > '9') return false;
+    v = v * 10 + (c - '0');
+    if (v > limit) return false;
+  }
+  AValue = static_cast<std::int32_t>(negative ? -v : v);
+  return true;
+}
+
+std::string_view TrimView(std::string_view AText) {
+  std::size_t b = 0, e = AText.size();
+  while (b < e && static_cast<unsigned char>(AText[b]) <= 32) ++b;
+  while (e > b && static_cast<unsigned char>(AText[e - 1]) <= 32) --e;
+  return AText.substr(b, e - b);
+}
+
+std::string UpperAscii(std::string_view AText) {
+  std::string s(AText);
+  for (char &c : s)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return s;
+}
+
+// The byte with ASCII a to z folded to A to Z.
+static inline unsigned char FoldByte(unsigned char c) { return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c; }
+
+bool SameName(std::string_view A, std::string_view B) {
+  if (A.size() != B.size()) return false;
+  for (std::size_t i = 0; i < A.size(); ++i)
+    if (FoldByte(static_cast<unsigned char>(A[i])) != FoldByte(static_cast<unsigned char>(B[i]))) return false;
+  return true;
+}
+
+std::string StoredName(std::string_view AAlias) {
+  std::string s(AAlias);
+  for (char &c : s)
+    if (static_cast<unsigned char>(c) < 32 || c == '|') c = '_';
+  return s;
+}
