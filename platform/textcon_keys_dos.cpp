@@ -32,3 +32,9 @@ unsigned char ConReadKey() {
   }
   return ch;
 }
+
+// The BIOS keyboard never ends.
+bool ConInputEnded() { return false; }
+
+// Forgets the scan code still owed.
+void ConKeyboardReset() { PendingScan = -1; }
