@@ -44,6 +44,7 @@ static void DoorRunExitProcs() {
 static void DoorInstallExitProc() {
   static bool registered = false;
   if (!registered) registered = std::atexit(DoorRunExitProcs) == 0;
+  if (DoorExitProc == NewExitProc) return;  // already in force: a second start must not chain it to itself
   OldExitProc = DoorExitProc;
   DoorExitProc = NewExitProc;
 }
