@@ -134,24 +134,22 @@ bool EndsWith(const std::string &AText, const std::string &AEnd) {
   return AText.size() >= AEnd.size() && AText.compare(AText.size() - AEnd.size(), AEnd.size(), AEnd) == 0;
 }
 
-TEST(DefaultHooks, IdleTimeLimitEndsTheSessionForTheCaller) {
-  const TSessionEnd r = RunSession(TLimit::IdleTime);
-  EXPECT_EQ(r.Status, 0);
-  EXPECT_EQ(r.Pauses, std::vector<std::int32_t>{2500});
-  EXPECT_TRUE(EndsWith(r.CallerBeforePause, CallerMessage("  Idle Time Limit Exceeded.  Returning To BBS...")))
-      << r.CallerBeforePause;
-  EXPECT_EQ(r.CallerAfterPause, ClosingReset);
-  EXPECT_EQ(r.Console, "");
-}
-
-TEST(DefaultHooks, UsedUpAllowanceEndsTheSessionForTheCaller) {
-  const TSessionEnd r = RunSession(TLimit::TimeAllowance);
-  EXPECT_EQ(r.Status, 0);
-  EXPECT_EQ(r.Pauses, std::vector<std::int32_t>{2500});
-  EXPECT_TRUE(EndsWith(r.CallerBeforePause, CallerMessage("  Your Time Has Expired.  Returning To BBS...")))
-      << r.CallerBeforePause;
-  EXPECT_EQ(r.CallerAfterPause, ClosingReset);
-  EXPECT_EQ(r.Console, "");
+TEST(DefaultHooks, LimitsEndTheSessionForTheCaller) {
+  const struct {
+    TLimit Limit;
+    const char *Line;
+  } cases[] = {
+      {TLimit::IdleTime, "  Idle Time Limit Exceeded.  Returning To BBS..."},
+      {TLimit::TimeAllowance, "  Your Time Has Expired.  Returning To BBS..."},
+  };
+  for (const auto &c : cases) {
+    const TSessionEnd r = RunSession(c.Limit);
+    EXPECT_EQ(r.Status, 0) << c.Line;
+    EXPECT_EQ(r.Pauses, std::vector<std::int32_t>{2500}) << c.Line;
+    EXPECT_TRUE(EndsWith(r.CallerBeforePause, CallerMessage(c.Line))) << r.CallerBeforePause;
+    EXPECT_EQ(r.CallerAfterPause, ClosingReset) << c.Line;
+    EXPECT_EQ(r.Console, "") << c.Line;
+  }
 }
 
 TEST(DefaultHooks, DroppedCarrierIsToldOnTheLocalConsole) {
@@ -159,8 +157,8 @@ TEST(DefaultHooks, DroppedCarrierIsToldOnTheLocalConsole) {
   EXPECT_EQ(r.Status, 0);
   EXPECT_EQ(r.Pauses, std::vector<std::int32_t>{2500});
   EXPECT_EQ(r.Console, E + "[2J" + E + "[1;1f" + "\r\n   Caller Dropped Carrier.  Returning To BBS...\r\n");
-  EXPECT_EQ(r.CallerBeforePause.find("Carrier"), std::string::npos);
-  EXPECT_EQ(r.CallerAfterPause.find("Carrier"), std::string::npos);
+  EXPECT_EQ(r.CallerBeforePause, E + "[2J" + E + "[1;1f");  // start-up's clear, nothing from the hook
+  EXPECT_EQ(r.CallerAfterPause, ClosingReset);
 }
 
 }  // namespace
