@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <sys/socket.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <functional>
 
 #include <cstdio>
 #include <filesystem>
@@ -30,6 +35,27 @@ int LoginCalls = 0;
 void CountingLogin() { ++LoginCalls; }
 std::vector<std::string> ClpSeen;
 void RecordClp(char AKey, const std::string &AValue) { ClpSeen.push_back(std::string(1, AKey) + "=" + AValue); }
+
+// Runs ABody in a child process, which must end with exit status 0. Under the Arm emulator the
+// child of glibc's fork() crashes, so the bare clone system call stands in for it there.
+void ExpectExitZero(const std::function<void()> &ABody) {
+  std::fflush(stdout);
+#if defined(__arm__)
+  const pid_t pid = static_cast<pid_t>(syscall(SYS_clone, SIGCHLD, 0, 0, 0, 0));
+#else
+  const pid_t pid = fork();
+#endif
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    ABody();
+    std::_Exit(4);  // the body went on: not expected here
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+      << (WIFSIGNALED(status) ? "signal " + std::to_string(WTERMSIG(status))
+                              : "status " + std::to_string(WEXITSTATUS(status)));
+}
 
 class Startup : public ::testing::Test {
  protected:
@@ -86,13 +112,10 @@ class Startup : public ::testing::Test {
   // Runs the start in a child that must exit with status 0; gives its standard output.
   std::string StartExpectingExit(const std::vector<std::string> &AArgs) {
     const std::string out = (Dir / "stdout.txt").string();
-    EXPECT_EXIT(
-        {
-          if (std::freopen(out.c_str(), "wb", stdout) == nullptr) std::_Exit(3);
-          Start(AArgs);
-          std::_Exit(4);  // start-up went on: not expected here
-        },
-        ::testing::ExitedWithCode(0), "");
+    ExpectExitZero([&] {
+      if (std::freopen(out.c_str(), "wb", stdout) == nullptr) std::_Exit(3);
+      Start(AArgs);
+    });
     std::ifstream in(out, std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
@@ -378,13 +401,11 @@ TEST_F(StartupExit, NoCarrierForWhatIsNoStreamSocket) {
 // Ending the process after start-up, by exit from deep inside the kit, sends the reset once.
 TEST_F(StartupExit, ExitProcedureSendsTheResetOnce) {
   const std::string fd = Door();
-  EXPECT_EXIT(
-      {
-        Start({"-N1", "-S" + fd});
-        DoorWrite("bye");
-        std::exit(0);
-      },
-      ::testing::ExitedWithCode(0), "");
+  ExpectExitZero([&] {
+    Start({"-N1", "-S" + fd});
+    DoorWrite("bye");
+    std::exit(0);
+  });
   TestDoorClose(Pair);
   EXPECT_EQ(TestPeerDrain(Pair), AnsiClrScr() + "bye" + ClosingReset());
 }
@@ -392,32 +413,28 @@ TEST_F(StartupExit, ExitProcedureSendsTheResetOnce) {
 // Shutdown first, then the process ends: still only one reset.
 TEST_F(StartupExit, ShutdownThenExitSendsOneReset) {
   const std::string fd = Door();
-  EXPECT_EXIT(
-      {
-        Start({"-N1", "-S" + fd});
-        DoorShutdown();
-        std::exit(0);
-      },
-      ::testing::ExitedWithCode(0), "");
+  ExpectExitZero([&] {
+    Start({"-N1", "-S" + fd});
+    DoorShutdown();
+    std::exit(0);
+  });
   TestDoorClose(Pair);
   EXPECT_EQ(TestPeerDrain(Pair), AnsiClrScr() + ClosingReset());
 }
 
 // An exit procedure installed before the door's still runs, after it.
-void EarlierExitProc() { std::printf("<earlier>"); }
+static void EarlierExitProc() { std::printf("<earlier>"); }
 
 TEST_F(StartupExit, EarlierExitProcedureRunsAfter) {
   const std::string fd = Door();
   const std::string out = (Dir / "stdout.txt").string();
-  EXPECT_EXIT(
-      {
-        if (std::freopen(out.c_str(), "wb", stdout) == nullptr) std::_Exit(3);
-        DoorExitProc = EarlierExitProc;
-        Start({"-N1", "-S" + fd});
-        if (OldExitProc != EarlierExitProc) std::_Exit(5);
-        std::exit(0);
-      },
-      ::testing::ExitedWithCode(0), "");
+  ExpectExitZero([&] {
+    if (std::freopen(out.c_str(), "wb", stdout) == nullptr) std::_Exit(3);
+    DoorExitProc = EarlierExitProc;
+    Start({"-N1", "-S" + fd});
+    if (OldExitProc != EarlierExitProc) std::_Exit(5);
+    std::exit(0);
+  });
   TestDoorClose(Pair);
   EXPECT_EQ(TestPeerDrain(Pair), AnsiClrScr() + ClosingReset());
   std::ifstream in(out);
@@ -429,20 +446,16 @@ TEST_F(StartupExit, EarlierExitProcedureRunsAfter) {
 TEST_F(StartupExit, ResetToAGoneCallerEndsWithStatusZero) {
   const std::string fd = Door();
   TestPeerClose(Pair);
-  EXPECT_EXIT(
-      {
-        Start({"-N1", "-S" + fd});
-        for (int i = 0; i < 50; ++i) DoorWrite(std::string(4096, 'x'));
-        DoorShutdown();
-        std::exit(0);
-      },
-      ::testing::ExitedWithCode(0), "");
-  EXPECT_EXIT(
-      {
-        Start({"-N1", "-S" + fd});
-        std::exit(0);
-      },
-      ::testing::ExitedWithCode(0), "");
+  ExpectExitZero([&] {
+    Start({"-N1", "-S" + fd});
+    for (int i = 0; i < 50; ++i) DoorWrite(std::string(4096, 'x'));
+    DoorShutdown();
+    std::exit(0);
+  });
+  ExpectExitZero([&] {
+    Start({"-N1", "-S" + fd});
+    std::exit(0);
+  });
 }
 
 // ---- Local login ------------------------------------------------------------------------
