@@ -1,8 +1,6 @@
 // The connection over a real socket pair: receive buffer, carrier, sends.
 #include <gtest/gtest.h>
 
-#include <thread>
-
 #include "comm_test_pair.h"
 #include "velkor/comm.h"
 
@@ -99,18 +97,20 @@ TEST_F(CommSocket, SendToGonePeerMarksCarrierLost) {
 TEST_F(CommSocket, LargeBlockIsSentWhole) {
   std::string block;
   for (int i = 0; i < 3 * 1024 * 1024; i++) block += static_cast<char>('a' + i % 26);
-  std::string got;
-  std::thread reader([&] {
-    char buf[65536];
-    while (got.size() < block.size() && TestPeerReadable(Pair, 5000) > 0) {
+  TestDoorSendTimeout(Pair, 20);
+  TTestBeside reader;
+  TestBesideStart(reader, [&]() -> int {
+    std::string got;
+    static char buf[65536];
+    while (got.size() < block.size() && TestPeerReadable(Pair, 10000) > 0) {
       const int n = TestPeerRecv(Pair, buf, sizeof buf);
       if (n <= 0) break;
       got.append(buf, static_cast<size_t>(n));
     }
+    return got == block ? 0 : 1;
   });
   CommWriteRaw(block);
-  reader.join();
-  EXPECT_TRUE(got == block) << got.size() << " of " << block.size() << " bytes";
+  EXPECT_EQ(TestBesideJoin(reader), 0);
   EXPECT_TRUE(CommCarrier());
 }
 

@@ -1,6 +1,7 @@
 // Test helper: a connected stream socket pair made inside the test process. The door's end is
 // handed to the kit by its number, as a board does; the test plays the caller on the other.
 #pragma once
+#include <functional>
 #include <string>
 
 #if VRAK_PLATFORM_WINDOWS
@@ -9,9 +10,14 @@
 #endif
 #include <winsock2.h>
 #include <ws2tcpip.h>
+#include <thread>
 #else
 #include <poll.h>
 #include <sys/socket.h>
+#include <csignal>
+#include <sys/syscall.h>
+#include <sys/time.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -112,4 +118,59 @@ inline std::string TestPeerDrain(TTestPair &APair, int ATimeoutMs = 200) {
 inline void TestPeerSendSettled(TTestPair &APair, const std::string &AData) {
   TestPeerSend(APair, AData);
   ClockSystemSleep(20);
+}
+
+// Work done beside the test, as a caller would: a child process on POSIX (threads do not run
+// under qemu-arm here), a thread on Windows. Its result is an exit status.
+struct TTestBeside {
+#if VRAK_PLATFORM_WINDOWS
+  std::thread Thread;
+  int Result = -1;
+#else
+  pid_t Child = -1;
+#endif
+};
+
+#if !VRAK_PLATFORM_WINDOWS
+// A child process. Under the Arm emulator the child of glibc's fork() crashes at once, so the
+// Arm build makes the bare clone system call (the tests have one thread).
+inline pid_t TestFork() {
+#if defined(__arm__)
+  return static_cast<pid_t>(syscall(SYS_clone, SIGCHLD, 0, 0, 0, 0));
+#else
+  return fork();
+#endif
+}
+#endif
+
+inline void TestBesideStart(TTestBeside &ABeside, const std::function<int()> &AWork) {
+#if VRAK_PLATFORM_WINDOWS
+  ABeside.Thread = std::thread([&ABeside, AWork] { ABeside.Result = AWork(); });
+#else
+  ABeside.Child = TestFork();
+  if (ABeside.Child == 0) _exit(AWork());
+#endif
+}
+
+// Sends from the door's end give up after ASeconds, so a test fails instead of hanging.
+inline void TestDoorSendTimeout(TTestPair &APair, int ASeconds) {
+#if VRAK_PLATFORM_WINDOWS
+  DWORD ms = static_cast<DWORD>(ASeconds) * 1000;
+  setsockopt(static_cast<SOCKET>(APair.Door), SOL_SOCKET, SO_SNDTIMEO, reinterpret_cast<const char *>(&ms), sizeof ms);
+#else
+  timeval tv = {ASeconds, 0};
+  setsockopt(static_cast<int>(APair.Door), SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
+#endif
+}
+
+// Waits for the work and returns its result.
+inline int TestBesideJoin(TTestBeside &ABeside) {
+#if VRAK_PLATFORM_WINDOWS
+  ABeside.Thread.join();
+  return ABeside.Result;
+#else
+  int status = 0;
+  if (ABeside.Child <= 0 || waitpid(ABeside.Child, &status, 0) != ABeside.Child) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+#endif
 }

@@ -1,7 +1,6 @@
 // Key reading in connection mode over a real socket pair: cursor keys, ESC and its wait.
 #include <gtest/gtest.h>
 
-#include <thread>
 
 #include "comm_test_pair.h"
 #include "velkor/comm.h"
@@ -76,10 +75,12 @@ TEST_F(KeysComm, LoneEscAfterItsWait) {
 // ESC [ with nothing after it within the wait is swallowed; the call goes on to the next key.
 TEST_F(KeysComm, CutSequenceSwallowed) {
   TestPeerSendSettled(Pair, "\x1b[");
-  std::thread late([&] {
+  TTestBeside late;
+  TestBesideStart(late, [&] {
     ClockSystemSleep(1500);
     TestPeerSend(Pair, "z");
+    return 0;
   });
   EXPECT_EQ(DoorReadKey(), 'z');
-  late.join();
+  EXPECT_EQ(TestBesideJoin(late), 0);
 }

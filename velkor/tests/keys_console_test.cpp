@@ -1,6 +1,7 @@
 // Key reading in stdio mode from standard input: a pipe and a pty put in its place.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
@@ -8,6 +9,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "comm_test_pair.h"
 #include "platform/textcon.h"
 #include "velkor/door.h"
 
@@ -109,12 +111,18 @@ TEST_F(KeysStdin, NoSessionChecksInStdioMode) {
 TEST_F(KeysStdin, EndOfInputEndsTheSession) {
   close(Writer);
   Writer = -1;
-  EXPECT_EXIT(
-      {
-        DoorOnHangup = nullptr;
-        DoorReadKey();
-      },
-      ::testing::ExitedWithCode(0), "");
+  std::fflush(stdout);
+  const pid_t child = TestFork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    DoorOnHangup = nullptr;
+    DoorReadKey();
+    _exit(92);  // DoorReadKey returned: wrong
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST_F(KeysStdin, KeysBeforeEndOfInputAreStillRead) {
@@ -203,7 +211,7 @@ TEST_F(KeysTerminal, RawWhileReadingAndRestoredAfter) {
 
 // A process that ends through exit (as the default hooks end it) leaves the terminal as it was.
 TEST_F(KeysTerminal, RestoredWhenTheProcessExits) {
-  const pid_t child = fork();
+  const pid_t child = TestFork();
   ASSERT_GE(child, 0);
   if (child == 0) {
     ConKeyboardReset();
