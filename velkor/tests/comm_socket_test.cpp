@@ -17,19 +17,8 @@ std::string B(std::initializer_list<int> ABytes) {
   return s;
 }
 
-class CommSocket : public ::testing::Test {
+class CommSocket : public TDoorOnPair {
  protected:
-  TTestPair Pair;
-  void SetUp() override {
-    ASSERT_TRUE(TestPairOpen(Pair));
-    CommResetState();
-    CommOpen(static_cast<std::int32_t>(Pair.Door));
-  }
-  void TearDown() override {
-    TestPeerClose(Pair);
-    TestDoorClose(Pair);
-    CommResetState();
-  }
   // Every byte the door can take now.
   std::string Take() {
     std::string got;

@@ -21,7 +21,11 @@
 #include <unistd.h>
 #endif
 
+#include <gtest/gtest.h>
+
 #include "platform/clock.h"
+#include "velkor/comm.h"
+#include "velkor/door.h"
 
 struct TTestPair {
   long long Door = -1;
@@ -174,3 +178,22 @@ inline int TestBesideJoin(TTestBeside &ABeside) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 #endif
 }
+
+// A door in connection mode on the door's end of a fresh pair; the test is the caller.
+class TDoorOnPair : public ::testing::Test {
+ protected:
+  TTestPair Pair;
+  void SetUp() override {
+    ASSERT_TRUE(TestPairOpen(Pair));
+    DoorResetState();
+    CommResetState();
+    CommOpen(static_cast<std::int32_t>(Pair.Door));
+    Stdio = false;
+  }
+  void TearDown() override {
+    TestPeerClose(Pair);
+    TestDoorClose(Pair);
+    CommResetState();
+    DoorResetState();
+  }
+};

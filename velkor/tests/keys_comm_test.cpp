@@ -8,23 +8,7 @@
 
 namespace {
 
-class KeysComm : public ::testing::Test {
- protected:
-  TTestPair Pair;
-  void SetUp() override {
-    ASSERT_TRUE(TestPairOpen(Pair));
-    DoorResetState();
-    CommResetState();
-    CommOpen(static_cast<std::int32_t>(Pair.Door));
-    Stdio = false;
-  }
-  void TearDown() override {
-    TestPeerClose(Pair);
-    TestDoorClose(Pair);
-    CommResetState();
-    DoorResetState();
-  }
-};
+class KeysComm : public TDoorOnPair {};
 
 }  // namespace
 

@@ -17,22 +17,11 @@ namespace {
 const std::string E = "\x1b";
 
 // Connection mode over a socket pair: what the door sends is read on the peer.
-class OutputComm : public ::testing::Test {
+class OutputComm : public TDoorOnPair {
  protected:
-  TTestPair Pair;
   void SetUp() override {
-    ASSERT_TRUE(TestPairOpen(Pair));
-    DoorResetState();
-    CommResetState();
-    CommOpen(static_cast<std::int32_t>(Pair.Door));
-    Stdio = false;
+    TDoorOnPair::SetUp();
     SetTextAttr(7);
-  }
-  void TearDown() override {
-    TestPeerClose(Pair);
-    TestDoorClose(Pair);
-    CommResetState();
-    DoorResetState();
   }
 };
 
