@@ -24,12 +24,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The door program, and the emulator it runs under in a cross build ("|" between words).
+// The door program, and the emulator it runs under in a cross build ("," between words).
 std::vector<std::string> DoorCommand() {
   std::vector<std::string> cmd;
   std::string emu = DOOR_EXAMPLE_EMULATOR;
   for (std::size_t at; !emu.empty(); emu.erase(0, at == std::string::npos ? emu.size() : at + 1)) {
-    at = emu.find('|');
+    at = emu.find(',');
     if (at != 0) cmd.push_back(emu.substr(0, at));
   }
   cmd.push_back(DOOR_EXAMPLE_PATH);
@@ -81,7 +81,7 @@ TDoorRun SpawnDoor(const std::vector<std::string> &AArgs, TConsole AConsole = TC
   for (auto &w : words) argv.push_back(w.data());
   argv.push_back(nullptr);
   run.Started = Clock::now();
-  EXPECT_EQ(posix_spawn(&run.Pid, argv[0], &fa, nullptr, argv.data(), environ), 0);
+  EXPECT_EQ(posix_spawnp(&run.Pid, argv[0], &fa, nullptr, argv.data(), environ), 0);
   posix_spawn_file_actions_destroy(&fa);
   close(childIn);
   if (childOut != childIn) close(childOut);
