@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "velkor/tests/dropfiles_tempdir.h"
+
 extern char **environ;
 
 namespace {
@@ -138,24 +140,14 @@ const std::string kReset = "\x1b[0;37m\x1b[40m\x1b[40m\x1b[255B\x1b[255D";
 
 class DoorExample : public ::testing::Test {
  protected:
-  std::filesystem::path Dir;
+  TTestDir Files;
+  std::filesystem::path &Dir = Files.Dir;
   void SetUp() override {
     signal(SIGPIPE, SIG_IGN);
-    Dir = std::filesystem::temp_directory_path() /
-          ("vrak_door_example_" + std::to_string(getpid()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(Dir);
-    std::filesystem::create_directories(Dir);
+    Files.Make("vrak_door_example_");
   }
-  void TearDown() override {
-    std::error_code ec;
-    std::filesystem::remove_all(Dir, ec);
-  }
-  std::string Write(const std::string &AName, const std::string &AContent) {
-    const std::string path = (Dir / AName).string();
-    std::ofstream(path, std::ios::binary) << AContent;
-    return path;
-  }
+  void TearDown() override { Files.Remove(); }
+  std::string Write(const std::string &AName, const std::string &AContent) { return Files.Write(AName, AContent); }
 };
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <limits>
@@ -9,6 +8,7 @@
 
 #include "velkor/door.h"
 #include "velkor/dropfiles.h"
+#include "velkor/tests/dropfiles_tempdir.h"
 
 namespace {
 
@@ -41,29 +41,18 @@ struct TDropCase {
 
 class DropFiles : public ::testing::Test {
  protected:
-  std::filesystem::path Dir;
+  TTestDir Files;
+  std::filesystem::path &Dir = Files.Dir;
 
   void SetUp() override {
     DoorResetState();
-    Dir = std::filesystem::temp_directory_path() /
-          ("vrak_dropfiles_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(Dir);
-    std::filesystem::create_directories(Dir);
+    Files.Make("vrak_dropfiles_");
   }
   void TearDown() override {
-    std::error_code ec;
-    std::filesystem::remove_all(Dir, ec);
+    Files.Remove();
     DoorResetState();
   }
-  std::string Write(const std::string &AName, const std::string &AContent) {
-    const std::string path = (Dir / AName).string();
-    std::FILE *f = std::fopen(path.c_str(), "wb");
-    EXPECT_NE(f, nullptr);
-    std::fwrite(AContent.data(), 1, AContent.size(), f);
-    std::fclose(f);
-    return path;
-  }
+  std::string Write(const std::string &AName, const std::string &AContent) { return Files.Write(AName, AContent); }
   // Each case's file under the one name, read by its reader from the start values.
   void Run(const std::vector<TDropCase> &ACases, const char *AFileName) {
     for (const auto &c : ACases) {

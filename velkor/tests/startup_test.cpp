@@ -23,6 +23,7 @@
 #include "velkor/crt2.h"
 #include "velkor/door.h"
 #include "velkor/tests/comm_test_pair.h"
+#include "velkor/tests/dropfiles_tempdir.h"
 
 namespace {
 
@@ -59,7 +60,8 @@ void ExpectExitZero(const std::function<void()> &ABody) {
 
 class Startup : public ::testing::Test {
  protected:
-  std::filesystem::path Dir;
+  TTestDir Files;
+  std::filesystem::path &Dir = Files.Dir;
   TTestPair Pair;
 
   void SetUp() override {
@@ -72,11 +74,7 @@ class Startup : public ::testing::Test {
     ClpSeen.clear();
     DoorOnLocalLogin = CountingLogin;
     DoorOnCLP = RecordClp;
-    Dir = std::filesystem::temp_directory_path() /
-          ("vrak_startup_" + std::to_string(getpid()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(Dir);
-    std::filesystem::create_directories(Dir);
+    Files.Make("vrak_startup_");
   }
   void TearDown() override {
     if (DoorCommIsOpen()) {
@@ -87,16 +85,11 @@ class Startup : public ::testing::Test {
     TestPeerClose(Pair);
     ClockNowHook = ClockSystemNow;
     ClockSleepHook = ClockSystemSleep;
-    std::error_code ec;
-    std::filesystem::remove_all(Dir, ec);
+    Files.Remove();
     DoorResetState();
     CommResetState();
   }
-  std::string Write(const std::string &AName, const std::string &AContent) {
-    const std::string path = (Dir / AName).string();
-    std::ofstream(path, std::ios::binary) << AContent;
-    return path;
-  }
+  std::string Write(const std::string &AName, const std::string &AContent) { return Files.Write(AName, AContent); }
   std::string Door() {
     if (Pair.Door < 0) {
       EXPECT_TRUE(TestPairOpen(Pair));
