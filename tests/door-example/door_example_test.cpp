@@ -107,7 +107,7 @@ std::string ReadUntil(int AFd, const std::string &AMarker, int ATimeoutMs = 2000
   return got;
 }
 
-void Send(int AFd, const std::string &AData) {
+[[maybe_unused]] void Send(int AFd, const std::string &AData) {
   ASSERT_EQ(write(AFd, AData.data(), AData.size()), static_cast<ssize_t>(AData.size()));
 }
 
@@ -151,6 +151,26 @@ class DoorExample : public ::testing::Test {
 };
 
 }  // namespace
+
+#if VRAK_PLATFORM_DOS
+
+// The DOS forms show the kit's messages on the local screen and read the local keyboard, so
+// here a board sees only how the door ends: at once for the usage text, after the pause for a
+// drop file it cannot use, with status 0 both times.
+TEST_F(DoorExample, ExitsEndWithStatusZero) {
+  TDoorRun usage = SpawnDoor({"-?"});
+  TDoorRun missing = SpawnDoor({"-D" + (Dir / "DOOR32.SYS").string()});
+  ReadUntil(usage.Out, "");
+  EXPECT_TRUE(ExitedZero(WaitDoor(usage)));
+  EXPECT_LT(SecondsSince(usage), 2.4);
+  ReadUntil(missing.Out, "");
+  EXPECT_TRUE(ExitedZero(WaitDoor(missing)));
+  EXPECT_GE(SecondsSince(missing), 2.4);
+}
+
+#endif
+
+#if VRAK_PLATFORM_LINUX
 
 // The usage text byte for byte, named after the program's file; it ends the program at once.
 TEST_F(DoorExample, UsageText) {
@@ -225,8 +245,6 @@ TEST_F(DoorExample, StdioModeOverPipes) {
     EXPECT_NE(out.find("Got [abc]"), std::string::npos) << out;
   }
 }
-
-#if VRAK_PLATFORM_LINUX
 
 namespace {
 
