@@ -65,7 +65,11 @@ static void DoorEndConnection() {
 
 void NewExitProc() {
   DoorExitProc = OldExitProc;
-  DoorEndConnection();
+  try {
+    DoorEndConnection();
+  } catch (...) {  // an exit handler that throws would end the process by a signal
+    DoorClose(false);
+  }
 }
 
 // ---- Connection -------------------------------------------------------------------------
