@@ -1,6 +1,9 @@
 // Several nodes at once: processes append to the ledger and toggle preferences together.
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <set>
@@ -40,6 +43,16 @@ int RunNode(int ANode) {
   }
 }
 
+// Starts a child process. Under the Arm emulator the C library's fork crashes the child, so
+// that build uses the bare clone system call (the test program is single-threaded).
+pid_t StartChild() {
+#if defined(__arm__)
+  return static_cast<pid_t>(syscall(SYS_clone, SIGCHLD, 0, 0, 0, 0));
+#else
+  return fork();
+#endif
+}
+
 }  // namespace
 
 using MultiProcessTest = WorkDirTest;
@@ -49,7 +62,7 @@ TEST_F(MultiProcessTest, NothingLostOrInterleaved) {
   WriteFileBytes(PREF_FILE, "Keeper|1\nno bar here\n");
   std::vector<pid_t> children;
   for (int n = 0; n < NODES; ++n) {
-    const pid_t pid = fork();
+    const pid_t pid = StartChild();
     ASSERT_GE(pid, 0);
     if (pid == 0) _exit(RunNode(n));
     children.push_back(pid);
