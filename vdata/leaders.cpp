@@ -1,9 +1,9 @@
 // Leaderboards: every ranked and per-day query, each one pass over the ledger.
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
-#include <deque>
+#include <cstring>
 #include <limits>
-#include <unordered_map>
 #include <vector>
 
 #include "vdata/vdata.h"
@@ -14,16 +14,23 @@ constexpr std::size_t MONTH_KEY_LENGTH = 7;
 constexpr std::size_t MONTH_DASH_LENGTH = 8;
 constexpr std::int32_t DAYS_IN_TABLE = 31;
 
-// Hands every valid ledger line (date, name, score) to AOnLine.
+// Hands AOnLine every valid line whose date starts with APrefix; others are skipped unsplit.
 template <class F>
-void ForEachScoreLine(F &AOnLine) {
+void ForEachScoreLine(std::string_view APrefix, F &AOnLine) {
+  struct TScan {
+    std::string_view Prefix;
+    F *OnLine;
+  } scan{APrefix, &AOnLine};
   auto proc = [](std::string_view ALine, void *AContext) -> bool {
+    const TScan &s = *static_cast<const TScan *>(AContext);
+    if (ALine.substr(0, s.Prefix.size()) != s.Prefix) return true;
     std::string_view date, name;
     std::int32_t score = 0;
-    if (ParseScoreView(ALine, date, name, score)) (*static_cast<F *>(AContext))(date, name, score);
+    if (ParseScoreView(ALine, date, name, score) && date.substr(0, s.Prefix.size()) == s.Prefix)
+      (*s.OnLine)(date, name, score);
     return true;
   };
-  ReadTextLines(SCORE_FILE, proc, &AOnLine);
+  ReadTextLines(SCORE_FILE, proc, &scan);
 }
 
 // "%.4d-%.2d" of the year and month.
@@ -46,22 +53,6 @@ std::int32_t ClampToInt32(std::int64_t AValue) {
   return static_cast<std::int32_t>(AValue);
 }
 
-// ASCII letters folded to upper case.
-inline unsigned char FoldForHash(unsigned char c) { return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c; }
-
-// Hash of a name that ignores the case of ASCII letters, as SameName does.
-struct TNameHash {
-  std::size_t operator()(std::string_view AName) const {
-    std::uint32_t h = 2166136261u;
-    for (const char c : AName) h = (h ^ FoldForHash(static_cast<unsigned char>(c))) * 16777619u;
-    return h;
-  }
-};
-
-struct TNameEqual {
-  bool operator()(std::string_view A, std::string_view B) const { return SameName(A, B); }
-};
-
 // One player's total over the counted lines, named as in the first of them.
 struct TPlayerTotal {
   std::string Name;
@@ -69,34 +60,154 @@ struct TPlayerTotal {
   std::int64_t Games = 0;
 };
 
-// Players in order of first appearance, with an index by name (the deque keeps names in place).
-struct TPlayerTally {
-  std::deque<TPlayerTotal> Players;
-  std::unordered_map<std::string_view, std::size_t, TNameHash, TNameEqual> Index;
+constexpr std::size_t FOLDED_WORDS = 4;
+constexpr std::size_t FOLDED_BYTES = FOLDED_WORDS * 8;
+
+// A name as the index compares it: length, hash, and its first 32 bytes folded, zero-padded.
+struct TFoldedName {
+  std::uint32_t Hash;
+  std::uint32_t Length;
+  std::uint64_t Words[FOLDED_WORDS];
 };
 
-// Adds one line's score to its player, entering a new player at the end.
-void AddToTally(TPlayerTally &ATally, std::string_view AName, std::int32_t AScore) {
-  auto it = ATally.Index.find(AName);
-  TPlayerTotal *p;
-  if (it == ATally.Index.end()) {
-    p = &ATally.Players.emplace_back();
-    p->Name = std::string(AName);
-    ATally.Index.emplace(std::string_view(p->Name), ATally.Players.size() - 1);
-  } else {
-    p = &ATally.Players[it->second];
+// Folds and hashes a name, keeping its first 32 bytes folded in AOut and as written in AOriginal.
+void FoldName(std::string_view AName, TFoldedName &AOut, std::uint64_t *AOriginal) {
+  std::memset(AOut.Words, 0, FOLDED_BYTES);
+  std::memset(AOriginal, 0, FOLDED_BYTES);
+  auto *folded = reinterpret_cast<unsigned char *>(AOut.Words);
+  auto *original = reinterpret_cast<unsigned char *>(AOriginal);
+  std::uint32_t h = 0x811C9DC5u;
+  for (std::size_t i = 0; i < AName.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(AName[i]);
+    const unsigned char f = (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c;
+    h = ((h << 5) | (h >> 27)) ^ f;
+    if (i < FOLDED_BYTES) {
+      folded[i] = f;
+      original[i] = c;
+    }
   }
-  p->Total += AScore;
-  ++p->Games;
+  h ^= static_cast<std::uint32_t>(AName.size());
+  h ^= h >> 16;  // finalising mix: every input bit reaches the low bits that pick the slot
+  h *= 0x85EBCA6Bu;
+  h ^= h >> 13;
+  h *= 0xC2B2AE35u;
+  AOut.Hash = h ^ (h >> 16);
+  AOut.Length = static_cast<std::uint32_t>(AName.size());
+}
+
+// Whether two folded names agree in hash, length and their first 32 folded bytes.
+bool SameFolded(const TFoldedName &A, const TFoldedName &B) {
+  return A.Hash == B.Hash && A.Length == B.Length && A.Words[0] == B.Words[0] && A.Words[1] == B.Words[1] &&
+         A.Words[2] == B.Words[2] && A.Words[3] == B.Words[3];
+}
+
+// One cache-line slot of the index: folded name, player position + 1 (0: empty), total, games.
+struct alignas(64) TTallySlot {
+  TFoldedName Key;
+  std::uint32_t Player;
+  std::uint32_t Games;
+  std::int64_t Total;
+};
+
+// Players' first spellings in order of appearance, behind an open-addressing index at most 70% full.
+struct TPlayerTally {
+  std::vector<TTallySlot> Slots = std::vector<TTallySlot>(1024, TTallySlot{});
+  std::vector<std::string> Names;
+};
+
+// Rebuilds the index at twice the size.
+void GrowTally(TPlayerTally &ATally) {
+  std::vector<TTallySlot> old(ATally.Slots.size() * 2, TTallySlot{});
+  old.swap(ATally.Slots);
+  const std::size_t mask = ATally.Slots.size() - 1;
+  for (const TTallySlot &v : old) {
+    if (v.Player == 0) continue;
+    std::size_t s = v.Key.Hash & mask;
+    while (ATally.Slots[s].Player != 0) s = (s + 1) & mask;
+    ATally.Slots[s] = v;
+  }
+}
+
+constexpr std::size_t TALLY_QUEUE_LENGTH = 16;
+
+// One line waiting to be added: its slot is fetched from memory while later lines are read.
+struct TQueuedLine {
+  TFoldedName Key;
+  std::uint64_t Original[FOLDED_WORDS];
+  std::string LongName;  // the whole name, only when it is longer than 32 bytes
+  std::int32_t Score = 0;
+};
+
+// Lines on their way into the tally, added strictly in ledger order.
+struct TTallyQueue {
+  std::array<TQueuedLine, TALLY_QUEUE_LENGTH> Lines;
+  std::size_t Head = 0, Count = 0;
+};
+
+// The queued line's name as written.
+std::string_view QueuedName(const TQueuedLine &ALine) {
+  if (ALine.Key.Length > FOLDED_BYTES) return ALine.LongName;
+  return std::string_view(reinterpret_cast<const char *>(ALine.Original), ALine.Key.Length);
+}
+
+// Adds one line's score to its player, entering a new player at the end.
+void AddQueuedToTally(TPlayerTally &ATally, const TQueuedLine &ALine) {
+  const std::size_t mask = ATally.Slots.size() - 1;
+  std::size_t s = ALine.Key.Hash & mask;
+  for (; ATally.Slots[s].Player != 0; s = (s + 1) & mask) {
+    TTallySlot &v = ATally.Slots[s];
+    if (SameFolded(v.Key, ALine.Key) &&
+        (ALine.Key.Length <= FOLDED_BYTES || SameName(ATally.Names[v.Player - 1], ALine.LongName))) {
+      v.Total += ALine.Score;
+      if (v.Games != UINT32_MAX) ++v.Games;
+      return;
+    }
+  }
+  ATally.Names.emplace_back(QueuedName(ALine));
+  ATally.Slots[s] = TTallySlot{ALine.Key, static_cast<std::uint32_t>(ATally.Names.size()), 1, ALine.Score};
+  if (ATally.Names.size() * 10 > ATally.Slots.size() * 7) GrowTally(ATally);
+}
+
+// Queues a line and prefetches its slot; the oldest line is added once the queue is full.
+void QueueForTally(TPlayerTally &ATally, TTallyQueue &AQueue, std::string_view AName, std::int32_t AScore) {
+  if (AQueue.Count == TALLY_QUEUE_LENGTH) {
+    AddQueuedToTally(ATally, AQueue.Lines[AQueue.Head]);
+    AQueue.Head = (AQueue.Head + 1) % TALLY_QUEUE_LENGTH;
+    --AQueue.Count;
+  }
+  TQueuedLine &q = AQueue.Lines[(AQueue.Head + AQueue.Count++) % TALLY_QUEUE_LENGTH];
+  FoldName(AName, q.Key, q.Original);
+  if (AName.size() > FOLDED_BYTES) q.LongName.assign(AName);
+  q.Score = AScore;
+  __builtin_prefetch(&ATally.Slots[q.Key.Hash & (ATally.Slots.size() - 1)]);
+}
+
+// Adds every line still queued, oldest first.
+void DrainTallyQueue(TPlayerTally &ATally, TTallyQueue &AQueue) {
+  for (; AQueue.Count > 0; --AQueue.Count, AQueue.Head = (AQueue.Head + 1) % TALLY_QUEUE_LENGTH)
+    AddQueuedToTally(ATally, AQueue.Lines[AQueue.Head]);
+}
+
+// The players in order of first appearance, with their totals.
+std::vector<TPlayerTotal> TallyPlayers(TPlayerTally &ATally) {
+  std::vector<TPlayerTotal> players(ATally.Names.size());
+  for (const TTallySlot &v : ATally.Slots)
+    if (v.Player != 0) {
+      TPlayerTotal &p = players[v.Player - 1];
+      p.Name = std::move(ATally.Names[v.Player - 1]);
+      p.Total = v.Total;
+      p.Games = v.Games;
+    }
+  return players;
 }
 
 // The indexes of the ALimit best totals: higher totals first, ties in order of first appearance.
-std::vector<std::size_t> TopTotals(const TPlayerTally &ATally, std::size_t ALimit) {
-  std::vector<std::size_t> order(ATally.Players.size());
+std::vector<std::size_t> TopTotals(const std::vector<TPlayerTotal> &APlayers, std::size_t ALimit) {
+  std::vector<std::size_t> order(APlayers.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
   const std::size_t n = std::min(ALimit, order.size());
-  auto better = [&ATally](std::size_t a, std::size_t b) {
-    const std::int64_t ta = ATally.Players[a].Total, tb = ATally.Players[b].Total;
+  auto better = [&APlayers](std::size_t a, std::size_t b) {
+    const std::int64_t ta = APlayers[a].Total, tb = APlayers[b].Total;
     return ta != tb ? ta > tb : a < b;
   };
   std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(n), order.end(), better);
@@ -104,8 +215,7 @@ std::vector<std::size_t> TopTotals(const TPlayerTally &ATally, std::size_t ALimi
   return order;
 }
 
-// Puts one scored row into a list sorted by descending score, below every equal score;
-// returns where it went, or -1 when the full list has no room for it.
+// Makes room for a score below every equal one in a descending list; its row, or -1 when full.
 template <class TRow>
 std::int32_t RankedInsert(std::span<TRow> ARows, std::int32_t &ACount, std::int32_t AScore) {
   const std::size_t cap = ARows.size();
@@ -135,7 +245,7 @@ TLeader GetDailyLeader(std::int32_t AYear, std::int32_t AMonth, std::int32_t ADa
   auto onLine = [&](std::string_view ADate, std::string_view AName, std::int32_t AScore) {
     if (ADate == key && AScore > best.Score) best = TLeader{std::string(AName), AScore};
   };
-  ForEachScoreLine(onLine);
+  ForEachScoreLine(key, onLine);
   return best;
 }
 
@@ -157,7 +267,7 @@ void GetDailyBests(std::int32_t AYear, std::int32_t AMonth, std::span<std::strin
       AScores[i] = AScore;
     }
   };
-  ForEachScoreLine(onLine);
+  ForEachScoreLine(month, onLine);
 }
 
 std::int32_t GetDayTop(std::int32_t AYear, std::int32_t AMonth, std::int32_t ADay, std::span<TLeader> ALeaders) {
@@ -168,7 +278,7 @@ std::int32_t GetDayTop(std::int32_t AYear, std::int32_t AMonth, std::int32_t ADa
     const std::int32_t j = RankedInsert(ALeaders, count, AScore);
     if (j >= 0) ALeaders[static_cast<std::size_t>(j)] = TLeader{std::string(AName), AScore};
   };
-  ForEachScoreLine(onLine);
+  ForEachScoreLine(key, onLine);
   return count;
 }
 
@@ -178,7 +288,7 @@ std::int32_t GetBestGames(std::span<TBestGame> AGames) {
     const std::int32_t j = RankedInsert(AGames, count, AScore);
     if (j >= 0) AGames[static_cast<std::size_t>(j)] = TBestGame{std::string(AName), AScore, std::string(ADate)};
   };
-  ForEachScoreLine(onLine);
+  ForEachScoreLine("", onLine);
   return count;
 }
 
@@ -187,13 +297,16 @@ std::int32_t GetCareerTable(std::span<TLeader> ALeaders, std::span<std::int32_t>
   ClearLeaders(ALeaders.first(cap));
   std::fill(AGames.begin(), AGames.begin() + static_cast<std::ptrdiff_t>(cap), 0);
   TPlayerTally tally;
+  TTallyQueue queue;
   auto onLine = [&](std::string_view, std::string_view AName, std::int32_t AScore) {
-    AddToTally(tally, AName, AScore);
+    QueueForTally(tally, queue, AName, AScore);
   };
-  ForEachScoreLine(onLine);
-  const std::vector<std::size_t> top = TopTotals(tally, cap);
+  ForEachScoreLine("", onLine);
+  DrainTallyQueue(tally, queue);
+  const std::vector<TPlayerTotal> players = TallyPlayers(tally);
+  const std::vector<std::size_t> top = TopTotals(players, cap);
   for (std::size_t i = 0; i < top.size(); ++i) {
-    const TPlayerTotal &p = tally.Players[top[i]];
+    const TPlayerTotal &p = players[top[i]];
     ALeaders[i] = TLeader{p.Name, ClampToInt32(p.Total)};
     AGames[i] = ClampToInt32(p.Games);
   }
@@ -203,14 +316,17 @@ std::int32_t GetCareerTable(std::span<TLeader> ALeaders, std::span<std::int32_t>
 std::int32_t SumLeaders(std::string_view AMonthKey, std::span<TLeader> ALeaders) {
   ClearLeaders(ALeaders);
   TPlayerTally tally;
+  TTallyQueue queue;
   auto onLine = [&](std::string_view ADate, std::string_view AName, std::int32_t AScore) {
     if (!AMonthKey.empty() && ADate.substr(0, MONTH_KEY_LENGTH) != AMonthKey) return;
-    AddToTally(tally, AName, AScore);
+    QueueForTally(tally, queue, AName, AScore);
   };
-  ForEachScoreLine(onLine);
-  const std::vector<std::size_t> top = TopTotals(tally, ALeaders.size());
+  ForEachScoreLine(AMonthKey, onLine);
+  DrainTallyQueue(tally, queue);
+  const std::vector<TPlayerTotal> players = TallyPlayers(tally);
+  const std::vector<std::size_t> top = TopTotals(players, ALeaders.size());
   for (std::size_t i = 0; i < top.size(); ++i) {
-    const TPlayerTotal &p = tally.Players[top[i]];
+    const TPlayerTotal &p = players[top[i]];
     ALeaders[i] = TLeader{p.Name, ClampToInt32(p.Total)};
   }
   return static_cast<std::int32_t>(top.size());
@@ -231,5 +347,5 @@ void GetDaysPlayed(const std::string &AName, std::int32_t AYear, std::int32_t AM
     const std::int32_t day = DayOfDateKey(ADate);
     if (day >= 1 && static_cast<std::size_t>(day) <= ADays.size()) ADays[static_cast<std::size_t>(day - 1)] = true;
   };
-  ForEachScoreLine(onLine);
+  ForEachScoreLine(prefix, onLine);
 }

@@ -20,6 +20,7 @@ bool FindDayLine(std::string_view ALine, void *AContext) {
   TDayLookup &l = *static_cast<TDayLookup *>(AContext);
   std::string_view date, name;
   std::int32_t score = 0;
+  if (ALine.substr(0, l.Date.size()) != l.Date) return true;  // cannot match: not worth splitting
   if (!ParseScoreView(ALine, date, name, score) || date != l.Date || !SameName(name, l.Name)) return true;
   l.Found = true;
   l.Score = score;

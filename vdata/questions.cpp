@@ -21,7 +21,9 @@ struct TQuestionLoad {
   std::int32_t Filled = 0;
 };
 
-bool IsQuestionMarker(std::string_view ATrimmed) { return ATrimmed.substr(0, QUESTION_MARKER.size()) == QUESTION_MARKER; }
+bool IsQuestionMarker(std::string_view ATrimmed) {
+  return ATrimmed.substr(0, QUESTION_MARKER.size()) == QUESTION_MARKER;
+}
 
 // Counts one trimmed "#QUESTION" line.
 bool CountQuestionLine(std::string_view ALine, void *AContext) {

@@ -7,8 +7,7 @@
 
 namespace {
 
-// Windows locks are mandatory for the locked bytes, so appends lock one byte far beyond any
-// data: readers of the ledger never touch it.
+// Windows locks bar reads of the locked bytes, so appends lock one byte far beyond any data.
 constexpr DWORD APPEND_LOCK_OFFSET_LOW = 0xFFFFFFFEu;
 constexpr DWORD APPEND_LOCK_OFFSET_HIGH = 0x7FFFFFFFu;
 

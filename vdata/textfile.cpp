@@ -35,9 +35,7 @@ const char *FindByte(const char *AFrom, const char *AEnd, char AByte) {
   return p ? static_cast<const char *>(p) : AEnd;
 }
 
-// Splits the complete lines of [ABegin, AEnd) and hands them over. Returns where the unfinished
-// tail starts (AEnd when none), or nullptr when the callback asked to stop. ASkipLF carries a
-// CR that ended the previous block, whose LF may start this one.
+// Hands over the lines of [ABegin, AEnd); returns the unfinished tail, or nullptr when stopped.
 const char *SplitLines(const char *ABegin, const char *AEnd, bool AAtEof, bool &ASkipLF, TLineProc AProc,
                        void *AContext) {
   const char *p = ABegin;
@@ -136,12 +134,28 @@ std::string UpperAscii(std::string_view AText) {
   return s;
 }
 
+// Eight bytes at once with ASCII a to z turned to A to Z, every other byte kept.
+static constexpr std::uint64_t FoldAsciiWord(std::uint64_t AWord) {
+  constexpr std::uint64_t ONES = 0x0101010101010101ull;
+  const std::uint64_t low7 = AWord & (0x7F * ONES);
+  const std::uint64_t atLeastA = low7 + (0x80 - 'a') * ONES;   // bit 7 set where low7 >= 'a'
+  const std::uint64_t aboveZ = low7 + (0x80 - 'z' - 1) * ONES;  // bit 7 set where low7 > 'z'
+  const std::uint64_t lower = atLeastA & ~aboveZ & ~AWord & (0x80 * ONES);
+  return AWord ^ (lower >> 2);
+}
 // The byte with ASCII a to z folded to A to Z.
 static inline unsigned char FoldByte(unsigned char c) { return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c; }
 
 bool SameName(std::string_view A, std::string_view B) {
   if (A.size() != B.size()) return false;
-  for (std::size_t i = 0; i < A.size(); ++i)
+  std::size_t i = 0;
+  for (; i + 8 <= A.size(); i += 8) {
+    std::uint64_t a, b;
+    std::memcpy(&a, A.data() + i, 8);
+    std::memcpy(&b, B.data() + i, 8);
+    if (a != b && FoldAsciiWord(a) != FoldAsciiWord(b)) return false;
+  }
+  for (; i < A.size(); ++i)
     if (FoldByte(static_cast<unsigned char>(A[i])) != FoldByte(static_cast<unsigned char>(B[i]))) return false;
   return true;
 }

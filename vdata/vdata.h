@@ -20,9 +20,7 @@ inline constexpr std::string_view LINE_END = "\n";
 // Called once per line (line end removed); returning false stops the reading.
 using TLineProc = bool (*)(std::string_view ALine, void *AContext);
 
-// Reads a file in binary mode and hands over each line: a line ends at LF, CR LF or a lone
-// CR, and a UTF-8 byte-order mark at the start is skipped. Returns false when the file does
-// not exist; any other failure to open or read throws std::runtime_error.
+// Each line (LF, CR LF or CR ends one; a leading BOM skipped); false when missing, throws on error.
 bool ReadTextLines(const std::string &AFileName, TLineProc AProc, void *AContext);
 // Whether a file of that name exists.
 bool FileExists(const std::string &AFileName);
@@ -38,11 +36,9 @@ bool SameName(std::string_view A, std::string_view B);
 // The form a caller's alias is stored and compared in: "|" and bytes below 32 become "_".
 std::string StoredName(std::string_view AAlias);
 
-// Appends one line and this build's line end under an exclusive lock of the file, first
-// ending the file's last line when it has no line end. Throws std::runtime_error on failure.
+// Appends one whole line under an exclusive lock, first ending an unended last line; throws on error.
 void AppendTextLine(const std::string &AFileName, std::string_view ALine);
-// Replaces a file whole: writes a temporary file, flushes it to disk and renames it over the
-// file. Throws std::runtime_error on failure.
+// Replaces a file whole through a flushed temporary file and a rename; throws on error.
 void ReplaceTextFile(const std::string &AFileName, const std::string &ATempName, std::string_view AContent);
 
 // A lock held on a lock file (the native descriptor or handle; -1 when none).
@@ -105,8 +101,7 @@ std::string QuestionFileName();
 std::string FastMoneyFileName();
 // The number of question blocks of a file, 0 when it does not exist.
 std::int32_t CountQuestions(const std::string &AFileName);
-// Clears every record of AOut, then loads ordinal AOrdinals[k] into AOut[k]; returns the
-// number of records filled.
+// Clears every record of AOut, then loads ordinal AOrdinals[k] into AOut[k]; the count filled.
 std::int32_t LoadQuestionsByOrdinal(const std::string &AFileName, std::span<const std::int32_t> AOrdinals,
                                     std::span<TVrakQuestion> AOut);
 // Typographic quotes, dashes, ellipsis, e-acute/grave and no-break space made plain ASCII.
@@ -119,8 +114,7 @@ std::uint32_t HashStr(std::string_view AText);
 std::uint32_t GcdW(std::uint32_t A, std::uint32_t B);
 // Days from 2020-01-01 (day 0) in the proleptic Gregorian calendar.
 std::int32_t DayNumber(std::int32_t AYear, std::int32_t AMonth, std::int32_t ADay);
-// The day's ordinals (1 to ATotal, distinct) into AOrdinals[0 .. ACount - 1]; entries beyond
-// the file's question count get 0 (no question).
+// The day's distinct ordinals into AOrdinals[0 .. ACount - 1]; 0 where the file has too few.
 void PickDailyOrdinals(std::string_view ABbsName, std::string_view APoolTag, std::int32_t AYear, std::int32_t AMonth,
                        std::int32_t ADay, std::int32_t ATotal, std::int32_t ACount, std::span<std::int32_t> AOrdinals);
 // The older scheme: a seed from the board's name and the date, a 31-bit LCG and a draw.

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <array>
+#include <map>
 #include <vector>
 
 #include "vdata/tests/workdir.h"
@@ -174,4 +176,41 @@ TEST_F(LeadersTest, NoLedgerAndNoCapacity) {
   days.fill(true);
   GetDaysPlayed("Ann", 2026, 8, days);
   EXPECT_EQ(days, (std::array<bool, 31>{}));
+}
+
+// Names longer than the index keeps inline still compare whole, without regard to case.
+TEST_F(LeadersTest, LongNames) {
+  const std::string base(40, 'a');
+  WriteFileBytes(SCORE_FILE, "2026-08-01|" + base + "x|10\n2026-08-02|" + UpperAscii(base) + "X|5\n2026-08-03|" + base +
+                                 "y|12\n2026-08-04|" + base.substr(0, 32) + "|1\n");
+  std::array<TLeader, 4> rows{};
+  std::array<std::int32_t, 4> games{};
+  EXPECT_EQ(Rows(rows, GetCareerTable(rows, games)),
+            (TRows{base + "x 15", base + "y 12", base.substr(0, 32) + " 1"}));
+  EXPECT_EQ(games[0], 2);
+}
+
+// Thousands of players, each written in several spellings, against a plain linear tally.
+TEST_F(LeadersTest, ManyPlayersMatchAPlainTally) {
+  std::string ledger;
+  std::vector<std::pair<std::string, std::int64_t>> expected;  // first spelling and total
+  std::map<std::string, std::size_t> byFolded;
+  for (int i = 0; i < 6000; ++i) {
+    const int p = (i * 7919) % 1601;
+    std::string name = "Pl" + std::to_string(p) + (p % 5 == 0 ? "-with-a-rather-long-alias-name" : "");
+    if (i % 3 == 1) name = UpperAscii(name);
+    const int score = (i * 37) % 101;
+    ledger += "2026-08-01|" + name + "|" + std::to_string(score) + "\n";
+    const auto [it, added] = byFolded.emplace(UpperAscii(name), expected.size());
+    if (added) expected.emplace_back(name, score);
+    else expected[it->second].second += score;
+  }
+  WriteFileBytes(SCORE_FILE, ledger);
+  std::stable_sort(expected.begin(), expected.end(), [](const auto &a, const auto &b) { return a.second > b.second; });
+  std::vector<TLeader> rows(50);
+  ASSERT_EQ(GetAllTimeLeaders(rows), 50);
+  for (int i = 0; i < 50; ++i) {
+    EXPECT_EQ(rows[i].Name, expected[i].first) << i;
+    EXPECT_EQ(rows[i].Score, expected[i].second) << i;
+  }
 }

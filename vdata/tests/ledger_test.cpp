@@ -176,3 +176,21 @@ TEST(TextHelpers, NamesAndTrimming) {
   EXPECT_EQ(TrimView("   "), "");
   EXPECT_EQ(UpperAscii("abz\xE9{"), "ABZ\xE9{");
 }
+
+// Every pair of bytes, in the word-at-a-time part of a name and in its tail: equal exactly
+// when the bytes are equal with ASCII letters folded.
+TEST(TextHelpers, SameNameOverEveryBytePair) {
+  auto fold = [](unsigned c) { return (c >= 'a' && c <= 'z') ? c - 32 : c; };
+  for (const std::size_t pos : {3u, 10u}) {
+    std::string a = "Name of twelve", b = "nAME OF TWELVE";
+    for (unsigned x = 0; x < 256; ++x)
+      for (unsigned y = 0; y < 256; ++y) {
+        a[pos] = static_cast<char>(x);
+        b[pos] = static_cast<char>(y);
+        if (SameName(a, b) != (fold(x) == fold(y))) {
+          ADD_FAILURE() << pos << " " << x << " " << y;
+          return;
+        }
+      }
+  }
+}
