@@ -21,12 +21,6 @@ static const TGenderPair GENDER_PARTS[] = {{"man", "woman"}, {"men", "women"}, {
 // The shortest base word that the "ess" forms accept.
 static constexpr std::size_t SHORTEST_ESS_BASE = 4;
 
-// AWord2 is AWord1 followed by ASuffix.
-static bool IsFollowedBy(sv AWord1, sv ASuffix, sv AWord2) {
-  return AWord2.size() == AWord1.size() + ASuffix.size() &&
-         AWord2.substr(0, AWord1.size()) == AWord1 && AWord2.substr(AWord1.size()) == ASuffix;
-}
-
 // AWord2 is AWord1 with one occurrence of AFrom replaced by ATo.
 static bool IsReplacedOnce(sv AWord1, sv AFrom, sv ATo, sv AWord2) {
   if (AWord2.size() + AFrom.size() != AWord1.size() + ATo.size()) return false;
@@ -45,7 +39,7 @@ bool IsGenderVariant(sv AWord1, sv AWord2) {
       return true;
   }
   if (AWord1.size() >= SHORTEST_ESS_BASE &&
-      (IsFollowedBy(AWord1, "ess", AWord2) || IsFollowedBy(AWord1, "esses", AWord2)))
+      (MatchIsFollowedBy(AWord1, "ess", AWord2) || MatchIsFollowedBy(AWord1, "esses", AWord2)))
     return true;
   for (const TGenderPair &p : GENDER_PARTS)
     if (IsReplacedOnce(AWord1, p.Male, p.Female, AWord2)) return true;

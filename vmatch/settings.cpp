@@ -69,6 +69,15 @@ std::string_view MatchStripPunctuation(std::string_view AWord) {
   return AWord.substr(0, e);
 }
 
+bool MatchIsFollowedBy(std::string_view A, std::string_view ASuffix, std::string_view B) {
+  if (B.size() != A.size() + ASuffix.size()) return false;
+  for (std::size_t i = 0; i < A.size(); ++i)
+    if (A[i] != B[i]) return false;
+  for (std::size_t i = 0; i < ASuffix.size(); ++i)
+    if (ASuffix[i] != B[A.size() + i]) return false;
+  return true;
+}
+
 std::string MatchReplaceChar(std::string_view AText, char AFrom, char ATo) {
   std::string s(AText);
   for (char &c : s)

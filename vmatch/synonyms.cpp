@@ -39,6 +39,12 @@ struct TWordFacts {
   int Key;      // the byte a text must hold for it to be found (-1: no such byte is known)
 };
 
+// Rows by the key of one of their words: single words and phrases apart; key -1 goes last.
+struct TSideBuckets {
+  std::vector<std::int32_t> Words[257];
+  std::vector<std::int32_t> Phrases[257];
+};
+
 // The synonym rows by the first bytes of both their words, and the facts of every row.
 struct TTableIndex {
   std::uint64_t Generation = ~std::uint64_t{0};
@@ -48,6 +54,8 @@ struct TTableIndex {
   std::vector<std::int32_t> WithEmptyWord;  // rows with an empty Word or Synonym
   std::vector<TWordFacts> WordFacts;
   std::vector<TWordFacts> SynonymFacts;
+  TSideBuckets ByWordKey;     // the rows by the facts of their Word
+  TSideBuckets BySynonymKey;  // the rows by the facts of their Synonym
 };
 
 static TTableIndex SynonymIndexData;
@@ -70,6 +78,16 @@ static TWordFacts FactsOf(sv AWord) {
   return {false, word.empty() ? -1 : MatchLowerChar(static_cast<unsigned char>(word[0]))};
 }
 
+static void ClearBuckets(TSideBuckets &ABuckets) {
+  for (std::vector<std::int32_t> &b : ABuckets.Words) b.clear();
+  for (std::vector<std::int32_t> &b : ABuckets.Phrases) b.clear();
+}
+
+static void AddToBuckets(TSideBuckets &ABuckets, const TWordFacts &AFacts, std::int32_t ARow) {
+  const std::size_t key = AFacts.Key < 0 ? 256 : static_cast<std::size_t>(AFacts.Key);
+  (AFacts.Phrase ? ABuckets.Phrases : ABuckets.Words)[key].push_back(ARow);
+}
+
 // The index of a table, rebuilt when its rows have changed since it was made.
 static const TTableIndex &FreshIndex(TTableIndex &AIndex, const std::vector<TSynonymPair> &AList,
                                      std::int32_t ACount) {
@@ -80,6 +98,8 @@ static const TTableIndex &FreshIndex(TTableIndex &AIndex, const std::vector<TSyn
   AIndex.WithEmptyWord.clear();
   AIndex.WordFacts.clear();
   AIndex.SynonymFacts.clear();
+  ClearBuckets(AIndex.ByWordKey);
+  ClearBuckets(AIndex.BySynonymKey);
   for (std::int32_t i = 0; i < count; ++i) {
     const TSynonymPair &row = AList[static_cast<std::size_t>(i)];
     if (row.Word.empty() || row.Synonym.empty())
@@ -88,6 +108,8 @@ static const TTableIndex &FreshIndex(TTableIndex &AIndex, const std::vector<TSyn
       AIndex.ByFirstBytes.emplace_back(FirstBytesKey(row.Word, row.Synonym), i);
     AIndex.WordFacts.push_back(FactsOf(row.Word));
     AIndex.SynonymFacts.push_back(FactsOf(row.Synonym));
+    AddToBuckets(AIndex.ByWordKey, AIndex.WordFacts.back(), i);
+    AddToBuckets(AIndex.BySynonymKey, AIndex.SynonymFacts.back(), i);
   }
   std::sort(AIndex.ByFirstBytes.begin(), AIndex.ByFirstBytes.end());
   AIndex.Generation = TablesGeneration;
@@ -164,17 +186,45 @@ static bool HoldsRow(const TLooseText &AGuess, const TLooseText &AAnswer, sv AGu
          LooseTextHolds(AAnswer, AAnswerWord) && LooseTextHolds(AGuess, AGuessWord);
 }
 
+// Calls AVisit for the rows whose side word the text may hold, until one returns true.
+template <typename TVisit>
+static bool AnyRowTheTextMayHold(const TSideBuckets &ABuckets, const TLooseText &AText, TVisit AVisit) {
+  const auto visitAll = [&](const std::vector<std::int32_t> &ARows) {
+    for (std::int32_t i : ARows)
+      if (AVisit(i)) return true;
+    return false;
+  };
+  for (std::size_t b = 0; b < 256; ++b) {
+    if ((AText.HasEmptyPiece || AText.FirstBytes[b]) && visitAll(ABuckets.Words[b])) return true;
+    if (AText.Bytes[b] && visitAll(ABuckets.Phrases[b])) return true;
+  }
+  return visitAll(ABuckets.Words[256]) || visitAll(ABuckets.Phrases[256]);
+}
+
+// A rough count of the keys a text may hold, to walk the buckets of the text that holds fewer.
+static std::size_t KeysHeld(const TLooseText &AText) {
+  return AText.HasEmptyPiece ? 512 : AText.FirstBytes.count() + AText.Bytes.count();
+}
+
 // Stage 1: a synonym row, in either direction, names the guess and the answer.
 static bool SynonymRowFits(const TLooseText &AAnswer, const TLooseText &AGuess) {
   const TTableIndex &index = SynonymIndex();
-  for (std::int32_t i = 0; i < index.Count; ++i) {
+  const auto holdsAsWritten = [&](std::int32_t i) {  // the guess holds Word, the answer Synonym
     const TSynonymPair &row = SynonymList[static_cast<std::size_t>(i)];
-    const TWordFacts &word = index.WordFacts[static_cast<std::size_t>(i)];
-    const TWordFacts &synonym = index.SynonymFacts[static_cast<std::size_t>(i)];
-    if (HoldsRow(AGuess, AAnswer, row.Word, word, row.Synonym, synonym)) return true;
-    if (HoldsRow(AGuess, AAnswer, row.Synonym, synonym, row.Word, word)) return true;
-  }
-  return false;
+    return HoldsRow(AGuess, AAnswer, row.Word, index.WordFacts[static_cast<std::size_t>(i)], row.Synonym,
+                    index.SynonymFacts[static_cast<std::size_t>(i)]);
+  };
+  const auto holdsReversed = [&](std::int32_t i) {  // the guess holds Synonym, the answer Word
+    const TSynonymPair &row = SynonymList[static_cast<std::size_t>(i)];
+    return HoldsRow(AGuess, AAnswer, row.Synonym, index.SynonymFacts[static_cast<std::size_t>(i)], row.Word,
+                    index.WordFacts[static_cast<std::size_t>(i)]);
+  };
+  // Every fitting row is in the buckets of either text; walk the smaller choice.
+  if (KeysHeld(AGuess) <= KeysHeld(AAnswer))
+    return AnyRowTheTextMayHold(index.ByWordKey, AGuess, holdsAsWritten) ||
+           AnyRowTheTextMayHold(index.BySynonymKey, AGuess, holdsReversed);
+  return AnyRowTheTextMayHold(index.BySynonymKey, AAnswer, holdsAsWritten) ||
+         AnyRowTheTextMayHold(index.ByWordKey, AAnswer, holdsReversed);
 }
 
 // Stage 2: the guess names a specific word of a general word that the answer names.

@@ -41,6 +41,8 @@ bool MatchSameText(std::string_view A, std::string_view B);
 std::string_view MatchTrim(std::string_view AText);
 // Punctuation removed from the end, one character at a time.
 std::string_view MatchStripPunctuation(std::string_view AWord);
+// B is A followed by ASuffix.
+bool MatchIsFollowedBy(std::string_view A, std::string_view ASuffix, std::string_view B);
 // Every occurrence of AFrom replaced by ATo.
 std::string MatchReplaceChar(std::string_view AText, char AFrom, char ATo);
 // Cut at every single space; a leading double quote opens a quoted word.

@@ -54,12 +54,6 @@ static bool EndsWith(sv W, sv ASuffix) {
          SameBytes(W.data() + W.size() - ASuffix.size(), ASuffix.data(), ASuffix.size());
 }
 
-// A followed by ASuffix equals B.
-static bool IsSuffixed(sv A, sv ASuffix, sv B) {
-  return B.size() == A.size() + ASuffix.size() && SameBytes(A.data(), B.data(), A.size()) &&
-         SameBytes(ASuffix.data(), B.data() + A.size(), ASuffix.size());
-}
-
 // X and Y are an irregular singular and plural, in that order.
 static bool Irregular(sv X, sv Y) {
   if (X.size() < 3 || X.size() > 6 || Y.size() < 3 || Y.size() > 8 || X[0] != Y[0]) return false;
@@ -71,16 +65,16 @@ static bool Irregular(sv X, sv Y) {
 // Y is the spelling-rule plural of X: y to ies, f to ves, fe to ves.
 static bool RuleForms(sv X, sv Y) {
   const std::size_t n = X.size();
-  if (n >= 2 && X[n - 1] == 'y' && IsSuffixed(X.substr(0, n - 1), "ies", Y)) return true;
-  if (n >= 2 && X[n - 1] == 'f' && IsSuffixed(X.substr(0, n - 1), "ves", Y)) return true;
-  if (n >= 3 && EndsWith(X, "fe") && IsSuffixed(X.substr(0, n - 2), "ves", Y)) return true;
+  if (n >= 2 && X[n - 1] == 'y' && MatchIsFollowedBy(X.substr(0, n - 1), "ies", Y)) return true;
+  if (n >= 2 && X[n - 1] == 'f' && MatchIsFollowedBy(X.substr(0, n - 1), "ves", Y)) return true;
+  if (n >= 3 && EndsWith(X, "fe") && MatchIsFollowedBy(X.substr(0, n - 2), "ves", Y)) return true;
   return false;
 }
 
 bool BaseEqualLoose(sv A, sv B) {
   if (A.size() == B.size() && SameBytes(A.data(), B.data(), A.size())) return true;
-  if (IsSuffixed(A, "s", B) || IsSuffixed(B, "s", A)) return true;
-  if (IsSuffixed(A, "es", B) || IsSuffixed(B, "es", A)) return true;
+  if (MatchIsFollowedBy(A, "s", B) || MatchIsFollowedBy(B, "s", A)) return true;
+  if (MatchIsFollowedBy(A, "es", B) || MatchIsFollowedBy(B, "es", A)) return true;
   if (Irregular(A, B) || Irregular(B, A)) return true;
   return RuleForms(A, B) || RuleForms(B, A);
 }

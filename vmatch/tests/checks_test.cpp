@@ -1,6 +1,9 @@
 // The synonym, hypernym and gender checks over the built tables.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "vmatch/vmatch.h"
 
 namespace {
@@ -90,6 +93,105 @@ TEST(GenderVariant, PairsEssFormsAndManForms) {
       {"man", "wo", false},               {"Actor", "Actress", false},
   };
   for (const TCheckCase &c : cases) EXPECT_EQ(IsGenderVariant(c.Answer, c.Guess), c.Result) << c.Answer << "/" << c.Guess;
+}
+
+}  // namespace
+
+namespace {
+
+// The rules read row by row with no index: the reference that the indexed checks must equal.
+// A text as the rules read it: lower-cased with slashes as spaces, and its pieces.
+struct TPlainText {
+  std::string Text;
+  std::vector<std::string> Pieces;
+  explicit TPlainText(const std::string &AText) : Text(MatchReplaceChar(MatchLowerCase(AText), '/', ' ')) {
+    for (const std::string &p : MatchSpaceSplit(Text)) Pieces.emplace_back(MatchStripPunctuation(MatchTrim(p)));
+  }
+};
+
+bool PlainHolds(const TPlainText &AText, const std::string &AWord) {
+  const std::string word = MatchLowerCase(AWord);
+  if (word.find(' ') != std::string::npos) return AText.Text.find(word) != std::string::npos;
+  for (const std::string &p : AText.Pieces)
+    if (WordsEqualLoose(p, MatchStripPunctuation(word))) return true;
+  return false;
+}
+
+bool PlainCheckSynonyms(const std::string &AAnswerText, const std::string &AGuessText) {
+  const TPlainText answer(AAnswerText), guess(AGuessText);
+  for (std::int32_t i = 0; i < SynonymCount; ++i) {
+    const TSynonymPair &r = SynonymList[i];
+    if (PlainHolds(guess, r.Word) && PlainHolds(answer, r.Synonym)) return true;
+    if (PlainHolds(guess, r.Synonym) && PlainHolds(answer, r.Word)) return true;
+  }
+  for (std::int32_t i = 0; i < HypernymCount; ++i)
+    if (PlainHolds(guess, HypernymList[i].Synonym) && PlainHolds(answer, HypernymList[i].Word)) return true;
+  for (const std::string &g : MatchBlankSplit(MatchLowerCase(AGuessText))) {
+    if (MatchTrim(g).size() < 3) continue;
+    for (const std::string &a : MatchBlankSplit(MatchLowerCase(AAnswerText))) {
+      if (MatchTrim(a).size() < 3) continue;
+      const std::string gw(MatchTrim(g)), aw(MatchTrim(a));
+      for (std::int32_t i = 0; i < SynonymCount; ++i) {
+        const TSynonymPair &r = SynonymList[i];
+        if ((r.Word == gw && r.Synonym == aw) || (r.Word == aw && r.Synonym == gw)) return true;
+      }
+      if (IsGenderVariant(gw, aw) || IsGenderVariant(aw, gw)) return true;
+    }
+  }
+  return false;
+}
+
+bool PlainWordPairLoose(const std::string &A, const std::string &B) {
+  if (WordsEqualLoose(A, B)) return true;
+  for (std::int32_t i = 0; i < SynonymCount; ++i) {
+    const TSynonymPair &r = SynonymList[i];
+    if ((WordsEqualLoose(A, r.Word) && WordsEqualLoose(B, r.Synonym)) ||
+        (WordsEqualLoose(A, r.Synonym) && WordsEqualLoose(B, r.Word)))
+      return true;
+  }
+  return false;
+}
+
+// Texts made of table words in other forms, cases and punctuation, from a fixed seed.
+class TextMaker {
+ public:
+  std::string Word() { return Decorated((Next() & 1) ? Row().Word : Row().Synonym); }
+  const TSynonymPair &Row() { return SynonymList[Next() % static_cast<std::uint32_t>(SynonymCount)]; }
+  // A table word in another form, perhaps capitalised.
+  std::string Decorated(std::string w) {
+    static const char *const endings[] = {"", "", "", "s", "es", "ing", "er", "!", ".", "/x"};
+    w += endings[Next() % std::size(endings)];
+    if (Next() % 5 == 0) w[0] = static_cast<char>(w[0] & ~0x20);
+    return w;
+  }
+  // Some table words, the first one given.
+  std::string Text(const std::string &AFirst) {
+    std::string t = Decorated(AFirst);
+    for (std::uint32_t n = Next() % 4; n > 0; --n) t += ((Next() % 7 == 0) ? "  " : " ") + Word();
+    return t;
+  }
+
+ private:
+  std::uint32_t Next() { return FState = FState * 1664525u + 1013904223u, FState >> 8; }
+  std::uint32_t FState = 12345;
+};
+
+TEST_F(ChecksTest, IndexedChecksGiveThePlainRulesResults) {
+  TextMaker maker;
+  int fits = 0;
+  for (int i = 0; i < 150; ++i) {
+    // Half the pairs are built from the two words of one row, the others from any words.
+    const TSynonymPair &row = maker.Row();
+    const bool paired = i % 2 == 0;
+    const std::string answer = maker.Text(paired ? row.Synonym : maker.Word());
+    const std::string guess = maker.Text(paired ? row.Word : maker.Word());
+    const bool expected = PlainCheckSynonyms(answer, guess);
+    fits += expected;
+    ASSERT_EQ(CheckSynonyms(answer, guess), expected) << answer << " / " << guess;
+    const std::string a = MatchLowerCase(maker.Word()), b = MatchLowerCase(maker.Word());
+    ASSERT_EQ(WordPairLoose(a, b), PlainWordPairLoose(a, b)) << a << " / " << b;
+  }
+  EXPECT_GT(fits, 30);  // the sample reaches the rows, not only refusals
 }
 
 }  // namespace

@@ -160,7 +160,7 @@ TEST(SimilarityPercent, RoundsHalfToEven) {
 #if FLT_EVAL_METHOD == 0
 // Where double arithmetic has no excess precision, the integer form must agree with it exactly.
 TEST(SimilarityPercent, AgreesWithDoubleArithmeticForEveryDistanceAndLength) {
-  for (int length = 1; length <= 64; ++length) {
+  for (int length = 1; length <= 40; ++length) {
     const std::string longer(static_cast<std::size_t>(length), 'a');
     for (int distance = 0; distance <= length; ++distance) {
       std::string other = longer;

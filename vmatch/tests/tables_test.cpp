@@ -24,8 +24,9 @@ class TablesTest : public ::testing::Test {
     return rows;
   }
   static bool HasSynonymRow(const std::string &AWord, const std::string &ASynonym) {
-    const std::vector<TPair> rows = Rows(SynonymList, SynonymCount);
-    return std::find(rows.begin(), rows.end(), TPair(AWord, ASynonym)) != rows.end();
+    for (std::int32_t i = 0; i < SynonymCount; ++i)
+      if (SynonymList[i].Word == AWord && SynonymList[i].Synonym == ASynonym) return true;
+    return false;
   }
 };
 
