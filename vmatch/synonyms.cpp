@@ -2,7 +2,6 @@
 #include "vmatch/vmatch.h"
 
 #include <algorithm>
-#include <climits>
 
 using sv = std::string_view;
 
@@ -51,6 +50,7 @@ struct TTableIndex {
   const TSynonymPair *Rows = nullptr;
   std::int32_t Count = -1;
   std::vector<std::pair<std::uint16_t, std::int32_t>> ByFirstBytes;  // sorted by key
+  std::array<std::uint32_t, 257> WordByteStart{};  // where each first byte of Word begins in ByFirstBytes
   std::vector<std::int32_t> WithEmptyWord;  // rows with an empty Word or Synonym
   std::vector<TWordFacts> WordFacts;
   std::vector<TWordFacts> SynonymFacts;
@@ -112,6 +112,11 @@ static const TTableIndex &FreshIndex(TTableIndex &AIndex, const std::vector<TSyn
     AddToBuckets(AIndex.BySynonymKey, AIndex.SynonymFacts.back(), i);
   }
   std::sort(AIndex.ByFirstBytes.begin(), AIndex.ByFirstBytes.end());
+  std::uint32_t at = 0;
+  for (std::size_t b = 0; b <= 256; ++b) {
+    while (at < AIndex.ByFirstBytes.size() && (AIndex.ByFirstBytes[at].first >> 8) < b) ++at;
+    AIndex.WordByteStart[b] = at;
+  }
   AIndex.Generation = TablesGeneration;
   AIndex.Rows = AList.data();
   AIndex.Count = count;
@@ -123,10 +128,13 @@ static const TTableIndex &HypernymIndex() { return FreshIndex(HypernymIndexData,
 
 // The rows whose Word begins like AWord and whose Synonym begins like AOther (both non-empty).
 static auto RowsStartingWith(const TTableIndex &AIndex, sv AWord, sv AOther) {
-  const std::pair<std::uint16_t, std::int32_t> low{FirstBytesKey(AWord, AOther), INT32_MIN};
-  const auto first = std::lower_bound(AIndex.ByFirstBytes.begin(), AIndex.ByFirstBytes.end(), low);
+  const std::uint16_t key = FirstBytesKey(AWord, AOther);
+  const auto rows = AIndex.ByFirstBytes.begin();
+  auto first = rows + AIndex.WordByteStart[key >> 8];
+  const auto end = rows + AIndex.WordByteStart[(key >> 8) + 1];
+  while (first != end && first->first < key) ++first;
   auto last = first;
-  while (last != AIndex.ByFirstBytes.end() && last->first == low.first) ++last;
+  while (last != end && last->first == key) ++last;
   return std::pair(first, last);
 }
 

@@ -13,7 +13,7 @@ struct TIrregularPlural {
   sv Plural;
 };
 
-static const TIrregularPlural IRREGULAR_PLURALS[] = {
+static constexpr TIrregularPlural IRREGULAR_PLURALS[] = {
     {"person", "people"}, {"child", "children"}, {"man", "men"},     {"woman", "women"},
     {"foot", "feet"},     {"tooth", "teeth"},    {"mouse", "mice"}, {"goose", "geese"},
 };
@@ -32,6 +32,13 @@ static const sv ER_EXCEPTIONS[] = {
 static_assert(std::size(STOP_WORDS) == 23);
 static_assert(std::size(IRREGULAR_PLURALS) == 8);
 static_assert(std::size(ER_EXCEPTIONS) == 58);
+
+// The first bytes of the irregular singulars.
+static constexpr std::array<bool, 256> IRREGULAR_INITIALS = [] {
+  std::array<bool, 256> initials{};
+  for (const TIrregularPlural &p : IRREGULAR_PLURALS) initials[static_cast<unsigned char>(p.Singular[0])] = true;
+  return initials;
+}();
 
 // Characters whose doubling the stems keep.
 static const sv KEPT_DOUBLES = "aeilosu";
@@ -56,7 +63,9 @@ static bool EndsWith(sv W, sv ASuffix) {
 
 // X and Y are an irregular singular and plural, in that order.
 static bool Irregular(sv X, sv Y) {
-  if (X.size() < 3 || X.size() > 6 || Y.size() < 3 || Y.size() > 8 || X[0] != Y[0]) return false;
+  if (X.size() < 3 || X.size() > 6 || Y.size() < 3 || Y.size() > 8 || X[0] != Y[0] ||
+      !IRREGULAR_INITIALS[static_cast<unsigned char>(X[0])])
+    return false;
   for (const TIrregularPlural &p : IRREGULAR_PLURALS)
     if (p.Singular[0] == X[0] && p.Singular == X && p.Plural == Y) return true;
   return false;
