@@ -14,6 +14,7 @@ static_assert(std::size(GENERIC_TERMS) == 15);
 static constexpr double WORD_SHARE = 0.66;
 static constexpr std::size_t LONGEST_ABBREVIATION = 5;
 
+// One of the generic terms.
 static bool IsGenericWord(sv AWord) {
   for (sv g : GENERIC_TERMS)
     if (g == AWord) return true;

@@ -44,7 +44,7 @@ struct TSideBuckets {
   std::vector<std::int32_t> Phrases[257];
 };
 
-// The synonym rows by the first bytes of both their words, and the facts of every row.
+// A table's rows by the first bytes of both their words, and the facts of every row.
 struct TTableIndex {
   std::uint64_t Generation = ~std::uint64_t{0};
   const TSynonymPair *Rows = nullptr;
@@ -72,17 +72,20 @@ static std::uint16_t FirstBytesKey(sv AWord, sv AOther) {
                                     static_cast<unsigned char>(AOther[0]));
 }
 
+// The facts of one row word, taken from it in lower case.
 static TWordFacts FactsOf(sv AWord) {
   if (AWord.find(' ') != sv::npos) return {true, MatchLowerChar(static_cast<unsigned char>(AWord[0]))};
   const sv word = MatchStripPunctuation(AWord);
   return {false, word.empty() ? -1 : MatchLowerChar(static_cast<unsigned char>(word[0]))};
 }
 
+// Empties every bucket.
 static void ClearBuckets(TSideBuckets &ABuckets) {
   for (std::vector<std::int32_t> &b : ABuckets.Words) b.clear();
   for (std::vector<std::int32_t> &b : ABuckets.Phrases) b.clear();
 }
 
+// Files a row under the facts of one of its words.
 static void AddToBuckets(TSideBuckets &ABuckets, const TWordFacts &AFacts, std::int32_t ARow) {
   const std::size_t key = AFacts.Key < 0 ? 256 : static_cast<std::size_t>(AFacts.Key);
   (AFacts.Phrase ? ABuckets.Phrases : ABuckets.Words)[key].push_back(ARow);
@@ -123,6 +126,7 @@ static const TTableIndex &FreshIndex(TTableIndex &AIndex, const std::vector<TSyn
   return AIndex;
 }
 
+// The index of each table, fresh.
 static const TTableIndex &SynonymIndex() { return FreshIndex(SynonymIndexData, SynonymList, SynonymCount); }
 static const TTableIndex &HypernymIndex() { return FreshIndex(HypernymIndexData, HypernymList, HypernymCount); }
 

@@ -56,6 +56,7 @@ static bool SameBytes(const char *A, const char *B, std::size_t ALength) {
   return true;
 }
 
+// W ends in ASuffix.
 static bool EndsWith(sv W, sv ASuffix) {
   return W.size() >= ASuffix.size() &&
          SameBytes(W.data() + W.size() - ASuffix.size(), ASuffix.data(), ASuffix.size());
