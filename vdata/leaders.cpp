@@ -1,5 +1,6 @@
 // Leaderboards: every ranked and per-day query, each one pass over the ledger.
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -23,7 +24,7 @@ void ForEachScoreLine(std::string_view APrefix, F &AOnLine) {
   } scan{APrefix, &AOnLine};
   auto proc = [](std::string_view ALine, void *AContext) -> bool {
     const TScan &s = *static_cast<const TScan *>(AContext);
-    if (ALine.substr(0, s.Prefix.size()) != s.Prefix) return true;
+    if (!s.Prefix.empty() && ALine.substr(0, s.Prefix.size()) != s.Prefix) return true;
     std::string_view date, name;
     std::int32_t score = 0;
     if (ParseScoreView(ALine, date, name, score) && date.substr(0, s.Prefix.size()) == s.Prefix)
@@ -70,29 +71,54 @@ struct TFoldedName {
   std::uint64_t Words[FOLDED_WORDS];
 };
 
-// Folds and hashes a name, keeping its first 32 bytes folded in AOut and as written in AOriginal.
+// Eight bytes from memory in one load.
+inline std::uint64_t LoadWord(const char *AFrom) {
+  std::uint64_t w;
+  std::memcpy(&w, AFrom, 8);
+  return w;
+}
+
+// The last 1 to 8 bytes before AEnd, zero-padded, from one load at AEnd - 8 (which must be readable).
+inline std::uint64_t LoadTail(const char *AEnd, std::size_t ACount) {
+  const std::uint64_t w = LoadWord(AEnd - 8);
+  if (ACount == 8) return w;
+  if constexpr (std::endian::native == std::endian::little) return w >> (8 * (8 - ACount));
+  else return w << (8 * (8 - ACount));
+}
+
+// Folds and hashes a ledger name by words (the "date|" before it keeps its last 8 bytes readable).
 void FoldName(std::string_view AName, TFoldedName &AOut, std::uint64_t *AOriginal) {
-  std::memset(AOut.Words, 0, FOLDED_BYTES);
-  std::memset(AOriginal, 0, FOLDED_BYTES);
-  auto *folded = reinterpret_cast<unsigned char *>(AOut.Words);
-  auto *original = reinterpret_cast<unsigned char *>(AOriginal);
-  std::uint32_t h = 0x811C9DC5u;
-  for (std::size_t i = 0; i < AName.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(AName[i]);
-    const unsigned char f = (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c;
-    h = ((h << 5) | (h >> 27)) ^ f;
-    if (i < FOLDED_BYTES) {
-      folded[i] = f;
-      original[i] = c;
+  constexpr std::uint64_t K = 0x9E3779B97F4A7C15ull;
+  const std::size_t n = AName.size();
+  std::uint64_t h = n * K;
+  std::size_t i = 0, k = 0;
+  for (; i + 8 <= n; i += 8, ++k) {
+    const std::uint64_t raw = LoadWord(AName.data() + i), folded = FoldAsciiWord(raw);
+    if (k < FOLDED_WORDS) {
+      AOriginal[k] = raw;
+      AOut.Words[k] = folded;
     }
+    h = (h ^ folded) * K;
+    h ^= h >> 29;
   }
-  h ^= static_cast<std::uint32_t>(AName.size());
-  h ^= h >> 16;  // finalising mix: every input bit reaches the low bits that pick the slot
-  h *= 0x85EBCA6Bu;
-  h ^= h >> 13;
-  h *= 0xC2B2AE35u;
-  AOut.Hash = h ^ (h >> 16);
-  AOut.Length = static_cast<std::uint32_t>(AName.size());
+  if (i < n) {
+    const std::uint64_t raw = LoadTail(AName.data() + n, n - i), folded = FoldAsciiWord(raw);
+    if (k < FOLDED_WORDS) {
+      AOriginal[k] = raw;
+      AOut.Words[k] = folded;
+    }
+    h = (h ^ folded) * K;
+    ++k;
+  }
+  for (; k < FOLDED_WORDS; ++k) {
+    AOut.Words[k] = 0;
+    AOriginal[k] = 0;
+  }
+  h ^= h >> 32;
+  h *= 0xD6E8FEB86659FD93ull;
+  h ^= h >> 32;
+  AOut.Hash = static_cast<std::uint32_t>(h);
+  AOut.Length = static_cast<std::uint32_t>(n);
 }
 
 // Whether two folded names agree in hash, length and their first 32 folded bytes.

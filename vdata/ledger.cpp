@@ -46,7 +46,10 @@ std::string DateKey(std::int32_t AYear, std::int32_t AMonth, std::int32_t ADay) 
 }
 
 bool ParseScoreView(std::string_view ALine, std::string_view &ADate, std::string_view &AName, std::int32_t &AScore) {
-  const std::size_t p1 = ALine.find('|');
+  // Nearly every line has its date in the first 10 bytes: then the first "|" is byte 10.
+  const bool usual = ALine.size() > DATE_KEY_LENGTH && ALine[DATE_KEY_LENGTH] == '|' &&
+                     ALine.substr(0, DATE_KEY_LENGTH).find('|') == std::string_view::npos;
+  const std::size_t p1 = usual ? DATE_KEY_LENGTH : ALine.find('|');
   if (p1 == std::string_view::npos) return false;
   const std::size_t p2 = ALine.find('|', p1 + 1);
   if (p2 == std::string_view::npos) return false;

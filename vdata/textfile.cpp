@@ -107,16 +107,17 @@ bool TryStrToInt32(std::string_view AText, std::int32_t &AValue) {
   bool negative = false;
   if (i < AText.size() && (AText[i] == '+' || AText[i] == '-')) negative = AText[i++] == '-';
   if (i == AText.size()) return false;
-  const std::int64_t limit = negative ? -static_cast<std::int64_t>(std::numeric_limits<std::int32_t>::min())
-                                      : std::numeric_limits<std::int32_t>::max();
-  std::int64_t v = 0;
+  while (i + 1 < AText.size() && AText[i] == '0') ++i;  // leading zeros count for nothing
+  if (AText.size() - i > 10) return false;
+  std::int64_t v = 0;  // ten digits at most: no overflow in 64 bits
   for (; i < AText.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(AText[i]);
-    if (c < '0' || c > '9') return false;
-    v = v * 10 + (c - '0');
-    if (v > limit) return false;
+    const unsigned d = static_cast<unsigned char>(AText[i]) - static_cast<unsigned>('0');
+    if (d > 9) return false;
+    v = v * 10 + d;
   }
-  AValue = static_cast<std::int32_t>(negative ? -v : v);
+  if (negative) v = -v;
+  if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max()) return false;
+  AValue = static_cast<std::int32_t>(v);
   return true;
 }
 
@@ -134,15 +135,6 @@ std::string UpperAscii(std::string_view AText) {
   return s;
 }
 
-// Eight bytes at once with ASCII a to z turned to A to Z, every other byte kept.
-static constexpr std::uint64_t FoldAsciiWord(std::uint64_t AWord) {
-  constexpr std::uint64_t ONES = 0x0101010101010101ull;
-  const std::uint64_t low7 = AWord & (0x7F * ONES);
-  const std::uint64_t atLeastA = low7 + (0x80 - 'a') * ONES;   // bit 7 set where low7 >= 'a'
-  const std::uint64_t aboveZ = low7 + (0x80 - 'z' - 1) * ONES;  // bit 7 set where low7 > 'z'
-  const std::uint64_t lower = atLeastA & ~aboveZ & ~AWord & (0x80 * ONES);
-  return AWord ^ (lower >> 2);
-}
 // The byte with ASCII a to z folded to A to Z.
 static inline unsigned char FoldByte(unsigned char c) { return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c; }
 

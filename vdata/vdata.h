@@ -31,6 +31,15 @@ bool TryStrToInt32(std::string_view AText, std::int32_t &AValue);
 std::string_view TrimView(std::string_view AText);
 // ASCII a to z turned to A to Z; every other byte kept.
 std::string UpperAscii(std::string_view AText);
+// Eight bytes at once with ASCII a to z turned to A to Z, every other byte kept.
+constexpr std::uint64_t FoldAsciiWord(std::uint64_t AWord) {
+  constexpr std::uint64_t ONES = 0x0101010101010101ull;
+  const std::uint64_t low7 = AWord & (0x7F * ONES);
+  const std::uint64_t atLeastA = low7 + (0x80 - 'a') * ONES;   // bit 7 set where low7 >= 'a'
+  const std::uint64_t aboveZ = low7 + (0x80 - 'z' - 1) * ONES;  // bit 7 set where low7 > 'z'
+  const std::uint64_t lower = atLeastA & ~aboveZ & ~AWord & (0x80 * ONES);
+  return AWord ^ (lower >> 2);
+}
 // Same player: same length and every byte equal, ASCII letters regardless of case.
 bool SameName(std::string_view A, std::string_view B);
 // The form a caller's alias is stored and compared in: "|" and bytes below 32 become "_".

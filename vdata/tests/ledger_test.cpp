@@ -157,7 +157,9 @@ TEST(TextHelpers, StrictInteger) {
                          {"2147483648", false, 0}, {"-2147483649", false, 0}, {"99999999999999999999", false, 0},
                          {"", false, 0},           {"-", false, 0},          {"+", false, 0},
                          {" 1", false, 0},         {"1 ", false, 0},         {"0x10", false, 0},
-                         {"1e3", false, 0},        {"--1", false, 0},        {"00042", true, 42}};
+                         {"1e3", false, 0},        {"--1", false, 0},        {"00042", true, 42},
+                         {"-000000000002147483648", true, -2147483647 - 1}, {"0000000000000", true, 0},
+                         {"12345678901", false, 0}, {"4294967296", false, 0}, {"-0x", false, 0}};
   for (const TCase &c : cases) {
     std::int32_t v = 12345;
     EXPECT_EQ(TryStrToInt32(c.Text, v), c.Ok) << c.Text;
