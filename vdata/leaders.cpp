@@ -92,6 +92,7 @@ void FoldName(std::string_view AName, TFoldedName &AOut, std::uint64_t *AOrigina
   const std::size_t n = AName.size();
   std::uint64_t h = n * K;
   std::size_t i = 0, k = 0;
+  for (std::size_t w = 0; w < FOLDED_WORDS; ++w) AOut.Words[w] = AOriginal[w] = 0;
   for (; i + 8 <= n; i += 8, ++k) {
     const std::uint64_t raw = LoadWord(AName.data() + i), folded = FoldAsciiWord(raw);
     if (k < FOLDED_WORDS) {
@@ -108,11 +109,6 @@ void FoldName(std::string_view AName, TFoldedName &AOut, std::uint64_t *AOrigina
       AOut.Words[k] = folded;
     }
     h = (h ^ folded) * K;
-    ++k;
-  }
-  for (; k < FOLDED_WORDS; ++k) {
-    AOut.Words[k] = 0;
-    AOriginal[k] = 0;
   }
   h ^= h >> 32;
   h *= 0xD6E8FEB86659FD93ull;
