@@ -4,14 +4,26 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+
+// The run's temporary directory.
+inline char FuzzDir[] = "/tmp/vdata-fuzz-XXXXXX";
+
+// Removes the run's directory and what the inputs left in it when the run ends.
+inline void LeaveFuzzDir() {
+  if (chdir("/") == 0) {
+    std::error_code ec;
+    std::filesystem::remove_all(FuzzDir, ec);
+  }
+}
 
 // Moves the process into a fresh temporary directory once, before the first input.
 inline void EnterFuzzDir() {
   static bool entered = false;
   if (entered) return;
-  char dir[] = "/tmp/vdata-fuzz-XXXXXX";
-  if (!mkdtemp(dir) || chdir(dir) != 0) std::abort();
+  if (!mkdtemp(FuzzDir) || chdir(FuzzDir) != 0) std::abort();
+  std::atexit(LeaveFuzzDir);
   entered = true;
 }
 
