@@ -171,6 +171,14 @@ TLooseText PrepareLooseText(sv AText) {
   return t;
 }
 
+// The prepared text has a piece equal to APiece (not empty).
+static bool HasPiece(const TLooseText &AText, sv APiece) {
+  const unsigned char first = static_cast<unsigned char>(APiece[0]);
+  for (std::uint32_t i = AText.PieceStart[first]; i < AText.PieceStart[first + 1]; ++i)
+    if (AText.Pieces[i] == APiece) return true;
+  return false;
+}
+
 // LooseTextHolds for a word already in lower case.
 static bool LooseTextHoldsLower(const TLooseText &AText, sv AWord) {
   if (AWord.find(' ') != sv::npos)
@@ -179,7 +187,8 @@ static bool LooseTextHoldsLower(const TLooseText &AText, sv AWord) {
   const sv word = MatchStripPunctuation(AWord);
   // An empty piece is loosely equal to the empty word, "s" and "es" only.
   if (AText.HasEmptyPiece && (word.empty() || word == "s" || word == "es")) return true;
-  if (word.empty()) return false;
+  // The empty word is loosely equal to the pieces "s" and "es" only.
+  if (word.empty()) return HasPiece(AText, "s") || HasPiece(AText, "es");
   // A non-empty piece loosely equal to the word begins with the same byte.
   const unsigned char first = static_cast<unsigned char>(word[0]);
   for (std::uint32_t i = AText.PieceStart[first]; i < AText.PieceStart[first + 1]; ++i)

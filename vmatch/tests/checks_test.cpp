@@ -75,6 +75,8 @@ TEST_F(ChecksTest, WordPairLooseSeesRowsAddedAfterTheBuild) {
   EXPECT_TRUE(WordPairLoose("zorps", "quux"));
   AddSynonym("", "blank");
   EXPECT_TRUE(WordPairLoose("blank", "es"));  // an empty row word is loosely "es"
+  EXPECT_TRUE(CheckSynonyms("dogs s", "blank"));  // and is held by a text with the word "s"
+  EXPECT_FALSE(CheckSynonyms("dogs", "blank"));
 }
 
 TEST(GenderVariant, PairsEssFormsAndManForms) {

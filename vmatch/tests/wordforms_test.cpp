@@ -84,6 +84,9 @@ TEST(WordForms, ContainsWordLoose) {
       {"hotdog", "dog", false},
       {"", "dog", false},
       {"", "", false},
+      {"s", "", true},                      // the empty word is loosely "s" and "es"
+      {"cats es", "", true},
+      {"dog", "", false},
   };
   for (const auto &c : cases) EXPECT_EQ(ContainsWordLoose(c.Text, c.Word), c.Found) << c.Text << "/" << c.Word;
 }
