@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 
 #include "platform/textcon.h"
@@ -9,8 +10,11 @@
 // erase-display and home sequences, ESC[2J ESC[1;1f, the bytes a caller's screen is cleared
 // with. The screen model is left alone: the Linux build never shows it.
 
-// Writes the bytes to standard output and pushes them out at once.
+// Writes the bytes to standard output and pushes them out at once. A reader that has gone
+// (a board that closed the door's output) loses the text but never ends the process by SIGPIPE.
 static void ConMessageOut(std::string_view AText) {
+  static const bool quiet = (std::signal(SIGPIPE, SIG_IGN), true);
+  (void)quiet;
   if (!AText.empty()) std::fwrite(AText.data(), 1, AText.size(), stdout);
   std::fflush(stdout);
 }

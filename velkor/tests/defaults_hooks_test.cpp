@@ -38,6 +38,7 @@ void HeldSleep(int AMilliseconds) {
 
 // The child: a connection-mode start on ASocket, then waits for keys until a hook ends it.
 [[noreturn]] void RunDoor(int ASocket, TLimit ALimit) {
+  signal(SIGPIPE, SIG_DFL);  // as in a freshly started door
   ClockNowHook = FakeClockNow;
   ClockSleepHook = HeldSleep;
   const std::string sock = "-S" + std::to_string(ASocket);
@@ -88,8 +89,9 @@ struct TSessionEnd {
   int Status = -1;
 };
 
-// Runs one session to its end and collects what the caller and the console saw.
-TSessionEnd RunSession(TLimit ALimit) {
+// Runs one session to its end and collects what the caller and the console saw; with
+// AConsoleGone the reader of the door's standard output has gone before the session ends.
+TSessionEnd RunSession(TLimit ALimit, bool AConsoleGone = false) {
   int sv[2], notify[2], go[2], out[2];
   EXPECT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, sv), 0);
   EXPECT_EQ(pipe(notify), 0);
@@ -105,6 +107,7 @@ TSessionEnd RunSession(TLimit ALimit) {
     RunDoor(sv[1], ALimit);
   }
   close(sv[1]); close(notify[1]); close(go[0]); close(out[1]);
+  if (AConsoleGone) close(out[0]);
   if (ALimit == TLimit::Hangup) shutdown(sv[0], SHUT_WR);  // the caller hangs up
   TSessionEnd r;
   std::int32_t ms;
@@ -114,11 +117,12 @@ TSessionEnd RunSession(TLimit ALimit) {
     if (write(go[1], "g", 1) != 1) break;
   }
   r.CallerAfterPause = ReadAll(sv[0], 5000, true);
-  r.Console = ReadAll(out[0], 5000, true);
+  if (!AConsoleGone) r.Console = ReadAll(out[0], 5000, true);
   int status = 0;
   waitpid(pid, &status, 0);
   r.Status = WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + status;
-  close(sv[0]); close(notify[0]); close(go[1]); close(out[0]);
+  close(sv[0]); close(notify[0]); close(go[1]);
+  if (!AConsoleGone) close(out[0]);
   return r;
 }
 
@@ -158,6 +162,15 @@ TEST(DefaultHooks, DroppedCarrierIsToldOnTheLocalConsole) {
   EXPECT_EQ(r.Pauses, std::vector<std::int32_t>{2500});
   EXPECT_EQ(r.Console, E + "[2J" + E + "[1;1f" + "\r\n   Caller Dropped Carrier.  Returning To BBS...\r\n");
   EXPECT_EQ(r.CallerBeforePause, E + "[2J" + E + "[1;1f");  // start-up's clear, nothing from the hook
+  EXPECT_EQ(r.CallerAfterPause, ClosingReset);
+}
+
+// A board that no longer reads the door's standard output: the notice is lost, but the process
+// still pauses, sends the closing reset and ends with status 0 instead of dying of SIGPIPE.
+TEST(DefaultHooks, DroppedCarrierWithTheConsoleGone) {
+  const TSessionEnd r = RunSession(TLimit::Hangup, true);
+  EXPECT_EQ(r.Status, 0);
+  EXPECT_EQ(r.Pauses, std::vector<std::int32_t>{2500});
   EXPECT_EQ(r.CallerAfterPause, ClosingReset);
 }
 
