@@ -389,7 +389,7 @@ static const TRow MORE_SYNONYMS[] = {
     {"notification", "alert"}, {"cryptocurrency", "crypto"},
     {"cryptocurrency", "digital currency"}, {"digital payment", "online payment"},
     {"mobile banking", "banking app"}, {"contactless payment", "tap to pay"},
-    {"wireless", "cordless"}, {"smartphone", "mobile"}, {"charging", "charger"},
+    {"bluetooth", "wireless"}, {"smartphone", "mobile"}, {"charging", "charger"},
     {"app", "application"}, {"app", "mobile app"}, {"smart home", "connected home"},
     {"wifi", "wireless internet"},
     // Letters and mail (10)

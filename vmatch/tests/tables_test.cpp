@@ -312,7 +312,7 @@ const TTopic TOPICS[] = {
           "property", "commission", "mortgage", "escrow"}},
     {22, {"text message", "instant message", "direct message", "video conference", "emoji", "gif",
           "screenshot", "group chat", "notification", "cryptocurrency", "digital payment", "mobile banking",
-          "contactless payment", "wireless", "smartphone", "charging", "app", "smart home", "wifi"}},
+          "contactless payment", "bluetooth", "smartphone", "charging", "app", "smart home", "wifi"}},
     {10, {"postcard", "address", "with love", "miss you", "letter", "mail", "stamp", "envelope", "package",
           "message"}},
     {10, {"tidal wave", "sound wave", "radio wave", "heat wave", "hand wave", "wave hello", "ocean wave",
