@@ -35,6 +35,12 @@ TEST_F(TablesTest, CountsAndLengthsAfterTheBuild) {
   EXPECT_EQ(SynonymList.size(), 1030u);
   EXPECT_EQ(HypernymCount, 82);
   EXPECT_EQ(HypernymList.size(), 100u);
+  const std::vector<TPair> rows = Rows(SynonymList, SynonymCount);
+  EXPECT_EQ(std::count_if(rows.begin(), rows.end(),
+                          [](const TPair &r) {
+                            return r.first.find(' ') != std::string::npos || r.second.find(' ') != std::string::npos;
+                          }),
+            441);  // rows with a phrase on at least one side
 }
 
 TEST_F(TablesTest, ASecondBuildGivesTheSameRows) {
