@@ -1,5 +1,7 @@
+#include <array>
 #include <filesystem>
 #include <stdexcept>
+#include <vector>
 
 #include "vdata/tests/workdir.h"
 #include "vdata/vdata.h"
@@ -195,4 +197,43 @@ TEST(TextHelpers, SameNameOverEveryBytePair) {
         }
       }
   }
+}
+
+// Lines of every line-end form read whole where a line end falls at, or straddles, the edge of
+// a read block, and the ledger queries count every line around it.
+TEST_F(LedgerTest, LineEndsAtReadBlockEdges) {
+  constexpr std::size_t EDGE = 64 * 1024;
+  constexpr int PLAYERS = 7;
+  for (const char *eol : {"\n", "\r\n", "\r"})
+    for (std::size_t lead = EDGE - 2; lead <= EDGE + 1; ++lead) {
+      SCOPED_TRACE(testing::PrintToString(std::string(eol)) + " " + std::to_string(lead));
+      std::vector<std::string> lines = {std::string(lead, 'x')};  // no "|": not a ledger line
+      std::int64_t totals[PLAYERS] = {};
+      for (int i = 0; i < 4000; ++i) {
+        const int p = i % PLAYERS, score = 1 + (i * 37) % 1000;
+        lines.push_back(DateKey(2026, 8, 1 + i % 28) + "|P" + std::string(static_cast<std::size_t>(p), 'q') + "|" +
+                        std::to_string(score));
+        totals[p] += score;
+      }
+      std::string file;
+      for (const std::string &line : lines) file += line + eol;
+      WriteFileBytes(SCORE_FILE, file);
+      std::vector<std::string> read;
+      auto collect = [](std::string_view ALine, void *AContext) {
+        static_cast<std::vector<std::string> *>(AContext)->emplace_back(ALine);
+        return true;
+      };
+      ASSERT_TRUE(ReadTextLines(SCORE_FILE, collect, &read));
+      EXPECT_EQ(read, lines);
+      EXPECT_EQ(GetPlayerScore("p", 2026, 8, 1), 1);  // the line right after the edge
+      std::array<TLeader, PLAYERS> rows{};
+      ASSERT_EQ(GetAllTimeLeaders(rows), PLAYERS);
+      for (const TLeader &row : rows) {
+        ASSERT_GE(row.Name.size(), 1u);
+        EXPECT_EQ(row.Score, totals[row.Name.size() - 1]) << row.Name;
+      }
+      std::array<TBestGame, 1> best{};
+      ASSERT_EQ(GetBestGames(best), 1);
+      EXPECT_EQ(best[0].Score, 1000);
+    }
 }
