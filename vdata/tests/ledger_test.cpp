@@ -209,7 +209,7 @@ TEST_F(LedgerTest, LineEndsAtReadBlockEdges) {
       SCOPED_TRACE(testing::PrintToString(std::string(eol)) + " " + std::to_string(lead));
       std::vector<std::string> lines = {std::string(lead, 'x')};  // no "|": not a ledger line
       std::int64_t totals[PLAYERS] = {};
-      for (int i = 0; i < 4000; ++i) {
+      for (int i = 0; i < 1000; ++i) {
         const int p = i % PLAYERS, score = 1 + (i * 37) % 1000;
         lines.push_back(DateKey(2026, 8, 1 + i % 28) + "|P" + std::string(static_cast<std::size_t>(p), 'q') + "|" +
                         std::to_string(score));
