@@ -35,34 +35,39 @@ const char *FindByte(const char *AFrom, const char *AEnd, char AByte) {
   return p ? static_cast<const char *>(p) : AEnd;
 }
 
-// Hands over the lines of [ABegin, AEnd); returns the unfinished tail, or nullptr when stopped.
-const char *SplitLines(const char *ABegin, const char *AEnd, bool AAtEof, bool &ASkipLF, TLineProc AProc,
-                       void *AContext) {
-  const char *p = ABegin;
-  if (ASkipLF && p < AEnd && *p == '\n') ++p;
-  ASkipLF = false;
-  const char *lf = FindByte(p, AEnd, '\n');
-  const char *cr = FindByte(p, AEnd, '\r');
-  while (p < AEnd) {
-    if (lf < p) lf = FindByte(p, AEnd, '\n');
-    if (cr < p) cr = FindByte(p, AEnd, '\r');
+// The position just past the last line end (LF or CR) in [ABegin, AEnd), or ABegin when none.
+const char *AfterLastLineEnd(const char *ABegin, const char *AEnd) {
+  for (const char *p = AEnd; p > ABegin; --p)
+    if (p[-1] == '\n' || p[-1] == '\r') return p;
+  return ABegin;
+}
+
+// Hands over each line of a block of whole lines; false when the procedure stopped.
+bool SplitBlockLines(std::string_view ABlock, TLineProc AProc, void *AContext) {
+  const char *p = ABlock.data(), *end = p + ABlock.size();
+  const char *lf = FindByte(p, end, '\n');
+  const char *cr = FindByte(p, end, '\r');
+  while (p < end) {
+    if (lf < p) lf = FindByte(p, end, '\n');
+    if (cr < p) cr = FindByte(p, end, '\r');
     const char *e = lf < cr ? lf : cr;
-    if (e == AEnd) {
-      if (!AAtEof) return p;
-      if (!AProc(std::string_view(p, static_cast<std::size_t>(e - p)), AContext)) return nullptr;
-      return AEnd;
-    }
-    if (!AProc(std::string_view(p, static_cast<std::size_t>(e - p)), AContext)) return nullptr;
+    if (!AProc(std::string_view(p, static_cast<std::size_t>(e - p)), AContext)) return false;
+    if (e == end) break;
     p = e + 1;
-    if (*e == '\r') {
-      if (p < AEnd) {
-        if (*p == '\n') ++p;
-      } else {
-        ASkipLF = true;
-      }
-    }
+    if (*e == '\r' && p < end && *p == '\n') ++p;
   }
-  return AEnd;
+  return true;
+}
+
+// The context of ReadTextLines: the caller's procedure and its context.
+struct TLineSplit {
+  TLineProc Proc;
+  void *Context;
+};
+
+bool SplitBlockForLines(std::string_view ABlock, void *AContext) {
+  const TLineSplit &s = *static_cast<const TLineSplit *>(AContext);
+  return SplitBlockLines(ABlock, s.Proc, s.Context);
 }
 
 }  // namespace
@@ -72,7 +77,7 @@ bool FileExists(const std::string &AFileName) {
   return std::filesystem::exists(std::filesystem::path(AFileName), ec);
 }
 
-bool ReadTextLines(const std::string &AFileName, TLineProc AProc, void *AContext) {
+bool ReadTextBlocks(const std::string &AFileName, TBlockProc AProc, void *AContext) {
   errno = 0;
   TFilePtr f(std::fopen(AFileName.c_str(), "rb"));
   if (!f) {
@@ -88,18 +93,31 @@ bool ReadTextLines(const std::string &AFileName, TLineProc AProc, void *AContext
     if (n < buf.size() - have && std::ferror(f.get())) RaiseReadError(AFileName, errno ? errno : EIO);
     const bool atEof = n < buf.size() - have;
     have += n;
-    const char *begin = buf.data();
+    const char *begin = buf.data(), *end = buf.data() + have;
     if (first) {
+      if (have < 3 && !atEof) continue;  // too few bytes yet to tell a byte-order mark
       first = false;
       if (StartsWithBom(begin, have)) begin += 3;
     }
-    const char *end = buf.data() + have;
-    const char *rest = SplitLines(begin, end, atEof, skipLF, AProc, AContext);
-    if (!rest || atEof) return true;
+    if (skipLF && begin < end) {
+      skipLF = false;
+      if (*begin == '\n') ++begin;
+    }
+    const char *rest = atEof ? end : AfterLastLineEnd(begin, end);
+    if (rest > begin) {
+      if (!AProc(std::string_view(begin, static_cast<std::size_t>(rest - begin)), AContext)) return true;
+      skipLF = rest[-1] == '\r';
+    }
+    if (atEof) return true;
     const std::size_t tail = static_cast<std::size_t>(end - rest);
     std::memmove(buf.data(), rest, tail);
     have = tail;
   }
+}
+
+bool ReadTextLines(const std::string &AFileName, TLineProc AProc, void *AContext) {
+  TLineSplit split{AProc, AContext};
+  return ReadTextBlocks(AFileName, SplitBlockForLines, &split);
 }
 
 bool TryStrToInt32(std::string_view AText, std::int32_t &AValue) {

@@ -22,6 +22,10 @@ using TLineProc = bool (*)(std::string_view ALine, void *AContext);
 
 // Each line (LF, CR LF or CR ends one; a leading BOM skipped); false when missing, throws on error.
 bool ReadTextLines(const std::string &AFileName, TLineProc AProc, void *AContext);
+// Called with whole lines, ends kept (an LF after a block's final CR is dropped); false stops.
+using TBlockProc = bool (*)(std::string_view ABlock, void *AContext);
+// The file's bytes (a leading BOM skipped) in blocks of whole lines, the last line maybe unended.
+bool ReadTextBlocks(const std::string &AFileName, TBlockProc AProc, void *AContext);
 // Whether a file of that name exists.
 bool FileExists(const std::string &AFileName);
 
