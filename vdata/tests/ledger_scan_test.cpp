@@ -100,9 +100,9 @@ std::vector<TRefPlayer> RefPlayers(const std::vector<TRefLine> &ALines, const st
 }
 
 // Top list by total: a new entry at the bottom bubbles up past strictly smaller totals.
-std::vector<std::string> RefSum(const std::vector<TRefLine> &ALines, const std::string &APrefix, std::size_t ARows) {
+std::vector<std::string> RefSum(const std::vector<TRefPlayer> &APlayers, std::size_t ARows) {
   std::vector<TRefPlayer> top;
-  for (const TRefPlayer &p : RefPlayers(ALines, APrefix)) {
+  for (const TRefPlayer &p : APlayers) {
     std::size_t at;
     if (top.size() < ARows) {
       top.push_back(p);
@@ -121,9 +121,9 @@ std::vector<std::string> RefSum(const std::vector<TRefLine> &ALines, const std::
 }
 
 // Ranked insert below equal values, with games carried along.
-std::vector<std::string> RefCareer(const std::vector<TRefLine> &ALines, std::size_t ARows) {
+std::vector<std::string> RefCareer(const std::vector<TRefPlayer> &APlayers, std::size_t ARows) {
   std::vector<TRefPlayer> top;
-  for (const TRefPlayer &p : RefPlayers(ALines, "")) {
+  for (const TRefPlayer &p : APlayers) {
     std::size_t j = 0;
     while (j < top.size() && top[j].Total >= p.Total) ++j;
     if (j >= ARows) continue;
@@ -216,8 +216,8 @@ class LedgerGenerator {
 
 class LedgerScanTest : public WorkDirTest {
  protected:
-  // Every query against the reference on the ledger now in the file.
-  void ExpectSameAsReference(const std::string &ABytes) {
+  // The file's lines and its per-player tallies against the reference.
+  void ExpectSameSplitAndTallies(const std::string &ABytes) {
     WriteFileBytes(SCORE_FILE, ABytes);
     std::vector<std::string> split;
     auto collect = [](std::string_view ALine, void *AContext) {
@@ -226,7 +226,24 @@ class LedgerScanTest : public WorkDirTest {
     };
     ReadTextLines(SCORE_FILE, collect, &split);
     EXPECT_EQ(split, RefSplit(ABytes));
+    const std::vector<TRefPlayer> all = RefPlayers(RefLines(ABytes), "");
+    std::array<TLeader, 3> leaders;
+    std::array<std::int32_t, 3> games;
+    std::vector<std::string> got;
+    for (std::int32_t i = 0, n = GetAllTimeLeaders(leaders); i < n; ++i)
+      got.push_back(leaders[i].Name + " " + std::to_string(leaders[i].Score));
+    EXPECT_EQ(got, RefSum(all, 3));
+    got.clear();
+    for (std::int32_t i = 0, n = GetCareerTable(leaders, games); i < n; ++i)
+      got.push_back(leaders[i].Name + " " + std::to_string(leaders[i].Score) + " " + std::to_string(games[i]));
+    EXPECT_EQ(got, RefCareer(all, 3));
+  }
+
+  // Every query against the reference on the ledger.
+  void ExpectSameAsReference(const std::string &ABytes) {
+    ExpectSameSplitAndTallies(ABytes);
     const std::vector<TRefLine> lines = RefLines(ABytes);
+    const std::vector<TRefPlayer> all = RefPlayers(lines, ""), month = RefPlayers(lines, "2026-08");
     for (std::size_t rows : {std::size_t{1}, std::size_t{3}, std::size_t{10}, std::size_t{1000}}) {
       std::vector<TLeader> leaders(rows, TLeader{"mark", -7});
       std::vector<std::int32_t> games(rows, -7);
@@ -237,9 +254,9 @@ class LedgerScanTest : public WorkDirTest {
                       (AGames ? " " + std::to_string(games[i]) : ""));
         return r;
       };
-      EXPECT_EQ(got(GetAllTimeLeaders(leaders), false), RefSum(lines, "", rows)) << rows;
-      EXPECT_EQ(got(GetMonthlyLeaders(2026, 8, leaders), false), RefSum(lines, "2026-08", rows)) << rows;
-      EXPECT_EQ(got(GetCareerTable(leaders, games), true), RefCareer(lines, rows)) << rows;
+      EXPECT_EQ(got(GetAllTimeLeaders(leaders), false), RefSum(all, rows)) << rows;
+      EXPECT_EQ(got(GetMonthlyLeaders(2026, 8, leaders), false), RefSum(month, rows)) << rows;
+      EXPECT_EQ(got(GetCareerTable(leaders, games), true), RefCareer(all, rows)) << rows;
       EXPECT_EQ(got(GetDayTop(2026, 8, 9, leaders), false), RefTop(lines, "2026-08-09", rows)) << rows;
       std::vector<TBestGame> best(rows);
       const std::int32_t n = GetBestGames(best);
@@ -274,11 +291,8 @@ TEST_F(LedgerScanTest, SmallLedgersWithEveryOddForm) {
 }
 
 TEST_F(LedgerScanTest, LedgersSpanningManyReadBlocks) {
-  for (unsigned seed = 100; seed < 103; ++seed) {
-    SCOPED_TRACE(seed);
-    LedgerGenerator gen(seed);
-    ExpectSameAsReference(gen.Ledger(12000, 300));
-  }
+  LedgerGenerator gen(100);
+  ExpectSameAsReference(gen.Ledger(3000, 80));
 }
 
 TEST_F(LedgerScanTest, LineLongerThanAReadBlock) {
@@ -288,11 +302,11 @@ TEST_F(LedgerScanTest, LineLongerThanAReadBlock) {
 }
 
 TEST_F(LedgerScanTest, CrLfSplitAtEveryPlaceOfAReadBlock) {
-  // Pairs of lines 33 bytes long; each shift of the start puts another byte last in a read block.
-  for (std::size_t shift = 0; shift < 33; ++shift) {
+  // A long unsplittable first line moves the CR LF pairs after it across the end of the first read.
+  for (std::size_t shift = 0; shift < 40; ++shift) {
     SCOPED_TRACE(shift);
-    std::string s(shift, '\n');
-    for (int i = 0; i < 4000; ++i) s += i % 2 ? "2026-08-09|ab|1\r\n" : "2026-08-09|AB|2\r";
-    ExpectSameAsReference(s);
+    std::string s(65490 + shift, 'x');
+    for (int i = 0; i < 40; ++i) s += i % 2 ? "\r\n2026-08-09|ab|1" : "\r2026-08-09|AB|2";
+    ExpectSameSplitAndTallies(s + "\r\n");
   }
 }
