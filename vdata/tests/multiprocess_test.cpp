@@ -9,6 +9,7 @@
 #include <set>
 #include <vector>
 
+#include "tests/support/test_child.h"
 #include "vdata/tests/workdir.h"
 #include "vdata/vdata.h"
 
@@ -43,16 +44,6 @@ int RunNode(int ANode) {
   }
 }
 
-// Starts a child process. Under the Arm emulator the C library's fork crashes the child, so
-// that build uses the bare clone system call (the test program is single-threaded).
-pid_t StartChild() {
-#if defined(__arm__)
-  return static_cast<pid_t>(syscall(SYS_clone, SIGCHLD, 0, 0, 0, 0));
-#else
-  return fork();
-#endif
-}
-
 }  // namespace
 
 using MultiProcessTest = WorkDirTest;
@@ -62,7 +53,7 @@ TEST_F(MultiProcessTest, NothingLostOrInterleaved) {
   WriteFileBytes(PREF_FILE, "Keeper|1\nno bar here\n");
   std::vector<pid_t> children;
   for (int n = 0; n < NODES; ++n) {
-    const pid_t pid = StartChild();
+    const pid_t pid = TestFork();
     ASSERT_GE(pid, 0);
     if (pid == 0) _exit(RunNode(n));
     children.push_back(pid);

@@ -19,6 +19,8 @@
 #include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "tests/support/test_child.h"
 #endif
 
 #include <gtest/gtest.h>
@@ -134,18 +136,6 @@ struct TTestBeside {
   pid_t Child = -1;
 #endif
 };
-
-#if !VRAK_PLATFORM_WINDOWS
-// A child process. Under the Arm emulator the child of glibc's fork() crashes at once, so the
-// Arm build makes the bare clone system call (the tests have one thread).
-inline pid_t TestFork() {
-#if defined(__arm__)
-  return static_cast<pid_t>(syscall(SYS_clone, SIGCHLD, 0, 0, 0, 0));
-#else
-  return fork();
-#endif
-}
-#endif
 
 inline void TestBesideStart(TTestBeside &ABeside, const std::function<int()> &AWork) {
 #if VRAK_PLATFORM_WINDOWS

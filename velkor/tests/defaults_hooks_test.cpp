@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "tests/support/test_child.h"
 #include "velkor/door.h"
 
 namespace {
@@ -56,16 +57,6 @@ void HeldSleep(int AMilliseconds) {
   _exit(92);  // no hook ended the session
 }
 
-// A child process. Under the Arm emulator the child of glibc's fork() crashes at once, so the
-// Arm build makes the bare clone system call that fork() stands on (the test has one thread).
-pid_t ForkChild() {
-#if defined(__arm__)
-  return static_cast<pid_t>(syscall(SYS_clone, SIGCHLD, 0, 0, 0, 0));
-#else
-  return fork();
-#endif
-}
-
 // Everything readable on AFd within ATimeoutMs (until end of file when AToEof).
 std::string ReadAll(int AFd, int ATimeoutMs, bool AToEof) {
   std::string got;
@@ -98,7 +89,7 @@ TSessionEnd RunSession(TLimit ALimit, bool AConsoleGone = false) {
   EXPECT_EQ(pipe(go), 0);
   EXPECT_EQ(pipe(out), 0);
   std::fflush(nullptr);
-  const pid_t pid = ForkChild();
+  const pid_t pid = TestFork();
   if (pid == 0) {
     close(sv[0]); close(notify[0]); close(go[1]); close(out[0]);
     dup2(out[1], 1);

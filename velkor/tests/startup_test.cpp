@@ -41,11 +41,7 @@ void RecordClp(char AKey, const std::string &AValue) { ClpSeen.push_back(std::st
 // child of glibc's fork() crashes, so the bare clone system call stands in for it there.
 void ExpectExitZero(const std::function<void()> &ABody) {
   std::fflush(stdout);
-#if defined(__arm__)
-  const pid_t pid = static_cast<pid_t>(syscall(SYS_clone, SIGCHLD, 0, 0, 0, 0));
-#else
-  const pid_t pid = fork();
-#endif
+  const pid_t pid = TestFork();
   ASSERT_GE(pid, 0);
   if (pid == 0) {
     ABody();
