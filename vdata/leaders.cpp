@@ -249,8 +249,8 @@ inline bool SameKey(const TNameKey &A, const TNameKey &B) {
   return A.Hash == B.Hash && A.Length == B.Length && A.Words[0] == B.Words[0] && A.Words[1] == B.Words[1];
 }
 
-// One slot of the index: a player's key, position + 1 (0: empty), games and total.
-struct TTallySlot {
+// One slot of the index, a cache line of its own: a player's key, position + 1 (0: empty), games and total.
+struct alignas(64) TTallySlot {
   TNameKey Key;
   std::uint32_t Player;
   std::uint32_t Games;
