@@ -75,12 +75,6 @@ inline const char *NextLineEnd(TLineEnds &AEnds, const char *AFrom) {
   return AEnds.Lf < AEnds.Cr ? AEnds.Lf : AEnds.Cr;
 }
 
-// The score text [ABegin, AEnd) as the ledger reads it: a strict 32-bit number, else 0.
-inline std::int32_t ScoreOfText(const char *ABegin, const char *AEnd) {
-  std::int32_t v = 0;
-  return TryStrToInt32(std::string_view(ABegin, static_cast<std::size_t>(AEnd - ABegin)), v) ? v : 0;
-}
-
 // Marks of the bytes of a word that are no decimal digit.
 constexpr std::uint64_t NonDigitMarks(std::uint64_t AWord) {
   constexpr std::uint64_t ONES = 0x0101010101010101ull, HIGH = 0x80 * ONES;
