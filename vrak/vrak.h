@@ -1,0 +1,127 @@
+// HolmarVrak26: the game program: start-up to farewell, title, main menu, the survey board and
+// its rounds, Fast Money, the make-up calendar, scoreboards, instructions and about screens.
+// Every screen is drawn through the door kit with absolute positions and PC colour numbers.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "vdata/vdata.h"
+
+// ---- Program ------------------------------------------------------------------------------
+
+inline constexpr const char VERSION[] = "2026.8.9";
+inline constexpr const char PROGRAM_NAME_AND_VERSION[] = "HOLMAR VRAK 26 v2026.8.9";
+
+// The whole session: start-up, title, menu loop, farewell and shutdown; the process's status.
+int HolmarVrak26(int argc, char **argv);
+
+// ---- Globals of the main program and today's date -------------------------------------------
+
+extern std::array<TVrakQuestion, MAX_ROUNDS> Questions;
+extern std::array<TVrakQuestion, MAX_FM> FmQuestions;
+extern std::int32_t TotalScore;
+extern std::int32_t QFileTotal;
+extern std::int32_t FmFileTotal;
+extern std::int32_t TodayY, TodayM, TodayD;
+extern std::int32_t Year, Month, Day;
+extern bool UpdateAvail;
+extern std::string UpdateVer;
+extern bool SyncTermDetected;
+extern std::string SyncTermVer;
+extern bool HasMusicPref;
+extern bool PrefMusicOn;
+
+// Sets TodayY, TodayM and TodayD from the local date of the clock, read once.
+void GetToday();
+
+// ---- Title and main menu --------------------------------------------------------------------
+
+inline constexpr std::int32_t HV_SCREEN_COUNT = 81;
+// The title art, sent piece after piece.
+extern const char *const HV_SCREEN[HV_SCREEN_COUNT];
+
+// Main-menu box: left column, width, top row, height.
+inline constexpr std::int32_t BOXX = 42, BOXW = 34, BOXY = 5, BOXH = 15;
+
+// The title screen and one key.
+void ShowIntro();
+// The menu loop until the caller picks Quit.
+void MainMenu();
+
+// ---- Screen routines and the board ----------------------------------------------------------
+
+// Board geometry.
+inline constexpr std::int8_t FRAME_X = 5, FRAME_W = 72, FRAME_TOP = 4, FRAME_BOT = 20;
+inline constexpr std::int8_t SLOT_L_X = 6, SLOT_R_X = 43, SLOT_W = 33, TEXT_FIELD = 23;
+// Board characters, code page 437.
+inline constexpr char CH_FULL = '\xDB', CH_UP = '\xDF', CH_DOWN = '\xDC', CH_V = '\xB3', CH_H = '\xC4';
+inline constexpr char CH_TL = '\xDA', CH_TR = '\xBF', CH_BL = '\xC0', CH_BR = '\xD9';
+// The most answers a round board shows.
+inline constexpr std::int32_t BOARD_SLOTS = 8;
+
+// N copies of C; empty for N of 0 or below.
+std::string RepChar(char C, std::int32_t N);
+// The text in two lines of at most AWidth, broken at a blank; the second cut with "...".
+void WrapTwo(const std::string &AText, std::int32_t AWidth, std::string &L1, std::string &L2);
+// The text cut to AWidth with "..." at a blank in its right half.
+std::string FitText(const std::string &S, std::int32_t AWidth);
+// Writes S centred on row Y (column (80 - length) div 2 + 1, at least 1); colours untouched.
+void WriteCenteredAt(std::int32_t Y, const std::string &S);
+// The trimmed text: bytes of value 32 or below removed from both ends.
+std::string TrimText(const std::string &S);
+// Text from a player or a file, written with no pipe or backtick code expanded.
+void WritePlain(const std::string &S);
+
+void SlotOrigin(std::int32_t ASlot, std::int32_t &X, std::int32_t &Y);
+void DrawSlotCovered(std::int32_t ASlot);
+void DrawSlotRevealed(std::int32_t ASlot, const std::string &AText, std::int32_t APoints, bool ADim);
+void DrawFrame();
+void DrawStatus(std::int32_t AScore, std::int32_t AStrikesUsed, std::int32_t AStrikesMax);
+void DrawBoard(const TVrakQuestion &Q, std::int32_t ARound, std::int32_t AScore, std::int32_t AStrikesUsed);
+// One to three X boxes over the board, then a 1500 ms pause.
+void ShowStrikeXs(std::int32_t ACount);
+// A message on row 22 from column 5.
+void FlashMessage(const std::string &S, unsigned char AColour);
+// Blanks row 21 from column 5.
+void ClearGuessLine();
+// Every answer revealed (true for a question without answers).
+bool AllRevealed(const TVrakQuestion &Q);
+// A line typed against a countdown; ATimedOut tells whether the time ran out.
+std::string TimedInput(std::int32_t AInputX, std::int32_t AInputY, std::int32_t AMaxLen, std::int32_t ASeconds,
+                       std::int32_t AClockX, std::int32_t AClockY, bool &ATimedOut);
+
+// ---- A day's game and Fast Money -------------------------------------------------------------
+
+// Plays the date, or shows the refusal when the caller has played it.
+void PlayDate(std::int32_t AYear, std::int32_t AMonth, std::int32_t ADay);
+// One round on the board; Q's answers are revealed in place.
+void PlayRound(TVrakQuestion &Q, std::int32_t ARound);
+// The bonus round: five questions, one answer each, then the results.
+void PlayFastMoney();
+
+// ---- Make-up calendar, scoreboards, instructions and about ----------------------------------
+
+// The month's calendar and one day number; a valid day is played.
+void MakeUpDay();
+// The English ordinal suffix of N: st, nd, rd or th.
+std::string OrdSuffix(std::int32_t N);
+// The scoreboards menu until Q.
+void ShowScores();
+void ScoreOverview();
+void ScoreDailyBests();
+void ScoreChampions();
+void ScoreBestGames();
+void ScoreAllTimePoints();
+// Every score of one date.
+void ShowDayScores(std::int32_t AYear, std::int32_t AMonth, std::int32_t ADay);
+void Instructions();
+void About();
+
+// Days in a month, leap years counted.
+std::int32_t DaysInMonth(std::int32_t AYear, std::int32_t AMonth);
+// Weekday of a date, 0 Sunday to 6 Saturday.
+std::int32_t WeekdayOf(std::int32_t AYear, std::int32_t AMonth, std::int32_t ADay);
+// The month's full and three-letter names (English, or the regional settings' on Windows).
+std::string MonthName(std::int32_t AMonth);
+std::string MonthShortName(std::int32_t AMonth);
