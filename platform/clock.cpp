@@ -64,12 +64,7 @@ TDateTime ClockSystemNow() {
   const auto now = system_clock::now();
   const std::int64_t ms = duration_cast<milliseconds>(now.time_since_epoch()).count();
   std::time_t t = static_cast<std::time_t>(ms / 1000);
-  std::tm lt{};
-#if defined(VRAK_PLATFORM_WINDOWS)
-  localtime_s(&lt, &t);
-#else
-  localtime_r(&t, &lt);
-#endif
+  const std::tm lt = ClockSystemLocalTime(t);
   return ClockEncode(lt.tm_year + 1900, lt.tm_mon + 1, lt.tm_mday, lt.tm_hour, lt.tm_min, lt.tm_sec) + ms % 1000;
 }
 

@@ -1,6 +1,7 @@
 // Clock: local wall-clock time, whole seconds between two times, sleeping.
 #pragma once
 #include <cstdint>
+#include <ctime>
 
 // A point in local wall-clock time: milliseconds since 1970-01-01 00:00 local time.
 using TDateTime = std::int64_t;
@@ -29,3 +30,5 @@ TDateTime ClockEncode(int AYear, int AMonth, int ADay, int AHour = 0, int AMinut
 // The platform's own forms behind the hooks.
 TDateTime ClockSystemNow();
 void ClockSystemSleep(int AMilliseconds);
+// The local date and time of a system time (one form per build).
+std::tm ClockSystemLocalTime(std::time_t ATime);

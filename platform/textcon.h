@@ -87,6 +87,14 @@ void ConMessageWrite(std::string_view AText);
 // The text, then CR LF.
 void ConMessageWriteLn(std::string_view AText);
 
+// ---- Standard output as a raw byte stream ---------------------------------------------------
+
+// Once per process, before the first write: a gone reader gives a write error, never SIGPIPE
+// (Linux and DOS); bytes go out unchanged, with no LF to CR LF translation (Windows).
+void ConStdoutPrepare();
+// Whether standard output is a terminal device.
+bool ConStdoutIsTerminal();
+
 // ---- Keyboard: an extended key reads as 0 followed by its scan code ------------------------
 
 bool ConKeyPressed();

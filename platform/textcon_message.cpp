@@ -1,37 +1,5 @@
-#include <csignal>
-#include <cstdio>
-
+// Local console messages: what every build shares (the forms are in textcon_message_*.cpp).
 #include "platform/textcon.h"
-
-#if VRAK_PLATFORM_LINUX
-
-// On Linux the person at the machine reads the kit's messages on standard output, a
-// terminal (or a board's log) that takes ANSI: clearing is written there as the ANSI
-// erase-display and home sequences, ESC[2J ESC[1;1f, the bytes a caller's screen is cleared
-// with. The screen model is left alone: the Linux build never shows it.
-
-// Writes the bytes to standard output and pushes them out at once. A reader that has gone
-// (a board that closed the door's output) loses the text but never ends the process by SIGPIPE.
-static void ConMessageOut(std::string_view AText) {
-  static const bool quiet = (std::signal(SIGPIPE, SIG_IGN), true);
-  (void)quiet;
-  if (!AText.empty()) std::fwrite(AText.data(), 1, AText.size(), stdout);
-  std::fflush(stdout);
-}
-
-void ConMessageClrScr() { ConMessageOut("\x1b[2J\x1b[1;1f"); }
-
-void ConMessageWrite(std::string_view AText) { ConMessageOut(AText); }
-
-#else
-
-// Windows and DOS: the messages go to the screen model, which the console layer shows.
-
-void ConMessageClrScr() { ConClrScr(); }
-
-void ConMessageWrite(std::string_view AText) { ConWrite(AText); }
-
-#endif
 
 void ConMessageWriteLn(std::string_view AText) {
   ConMessageWrite(AText);

@@ -1,18 +1,11 @@
 // Output path: pipe and backtick codes, standard output or the connection, and the door's
 // screen operations.
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <ios>
 #include <system_error>
 
-#if VRAK_PLATFORM_WINDOWS
-#include <fcntl.h>
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
-
+#include "platform/textcon.h"
 #include "velkor/ansi.h"
 #include "velkor/comm.h"
 #include "velkor/crt2.h"
@@ -28,34 +21,12 @@ bool DisplayingSixel = false;
   throw std::ios_base::failure(AWhat, std::error_code(AErrno, std::generic_category()));
 }
 
-// Whether standard output is a terminal device.
-static bool StdoutIsTerminal() {
-#if VRAK_PLATFORM_WINDOWS
-  return _isatty(_fileno(stdout)) != 0;
-#else
-  return isatty(fileno(stdout)) != 0;
-#endif
-}
-
-// Once: a gone reader of standard output gives a write error, never SIGPIPE; bytes go out
-// unchanged (no LF to CR LF translation).
-static void StdoutPrepare() {
-#ifdef SIGPIPE
-  static const bool done = (std::signal(SIGPIPE, SIG_IGN), true);
-#elif VRAK_PLATFORM_WINDOWS
-  static const bool done = (_setmode(_fileno(stdout), _O_BINARY), true);
-#else
-  static const bool done = true;
-#endif
-  (void)done;
-}
-
 // Writes to the buffered standard output, pushed out at once on a terminal.
 static void DoorWriteStdout(const std::string &AText) {
-  StdoutPrepare();
+  ConStdoutPrepare();
   errno = 0;
   const bool written = std::fwrite(AText.data(), 1, AText.size(), stdout) == AText.size() &&
-                       (!StdoutIsTerminal() || std::fflush(stdout) == 0);
+                       (!ConStdoutIsTerminal() || std::fflush(stdout) == 0);
   if (!written) {
     const int err = errno ? errno : EIO;
     std::clearerr(stdout);
