@@ -10,12 +10,8 @@
 
 // ---- Text files: line splitting, numbers, names, shared-file writes ------------------
 
-// The line end this build writes.
-#if defined(VRAK_PLATFORM_WINDOWS) || defined(VRAK_PLATFORM_DOS)
-inline constexpr std::string_view LINE_END = "\r\n";
-#else
-inline constexpr std::string_view LINE_END = "\n";
-#endif
+// The line end this build writes: LF on Linux, CR LF on Windows and DOS (one form per build).
+extern const std::string_view LINE_END;
 
 // Called once per line (line end removed); returning false stops the reading.
 using TLineProc = bool (*)(std::string_view ALine, void *AContext);

@@ -61,6 +61,9 @@ std::string CommDoubleIAC(const std::string &AText);
 
 // True when the link speaks telnet (commands stripped, 255 doubled); false on a serial line.
 extern const bool CommSysTelnet;
+// Whether the handle can be the connection: an open stream socket, the only kind a board hands
+// over (on a serial line the driver says at open whether the port can be used).
+bool CommSysUsable(std::int32_t AHandle);
 // Prepares the handle (blocking mode); false when the link cannot be used at all.
 bool CommSysOpen(std::int32_t AHandle);
 // Readiness with zero timeout: 1 readable (or hung up), 0 nothing, -1 the test failed.

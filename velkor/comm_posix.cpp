@@ -9,6 +9,12 @@
 
 const bool CommSysTelnet = true;
 
+bool CommSysUsable(std::int32_t AHandle) {
+  int type = 0;
+  socklen_t len = sizeof(type);
+  return AHandle >= 0 && getsockopt(AHandle, SOL_SOCKET, SO_TYPE, &type, &len) == 0 && type == SOCK_STREAM;
+}
+
 bool CommSysOpen(std::int32_t AHandle) {
   const int flags = fcntl(AHandle, F_GETFL);
   fcntl(AHandle, F_SETFL, flags & ~O_NONBLOCK);

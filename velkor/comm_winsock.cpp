@@ -13,10 +13,24 @@ const bool CommSysTelnet = true;
 // The socket number as Windows knows it.
 static SOCKET CommSocket(std::int32_t AHandle) { return static_cast<SOCKET>(static_cast<std::uintptr_t>(AHandle)); }
 
-bool CommSysOpen(std::int32_t AHandle) {
+// Starts Winsock once per process and keeps it started: a cleanup could take the process's
+// sockets with it.
+static bool CommWinsockStarted() {
   static WSADATA data;
-  static const bool started = WSAStartup(MAKEWORD(2, 2), &data) == 0;  // once per process
-  (void)started;
+  static const bool started = WSAStartup(MAKEWORD(2, 2), &data) == 0;
+  return started;
+}
+
+bool CommSysUsable(std::int32_t AHandle) {
+  if (!CommWinsockStarted()) return false;
+  int type = 0;
+  int len = sizeof(type);
+  return getsockopt(CommSocket(AHandle), SOL_SOCKET, SO_TYPE, reinterpret_cast<char *>(&type), &len) == 0 &&
+         type == SOCK_STREAM;
+}
+
+bool CommSysOpen(std::int32_t AHandle) {
+  CommWinsockStarted();
   u_long nonBlocking = 0;
   ioctlsocket(CommSocket(AHandle), FIONBIO, &nonBlocking);
   return true;

@@ -200,3 +200,6 @@ bool DoorCommIsOpen();
 void NewExitProc();
 // The file-name part of the path the program was started by.
 std::string DoorProgramFileName();
+// The bytes that end a path's folder part: "/" on Linux, also "\\" and ":" on Windows and DOS
+// (one form per build).
+extern const char *const DoorSysPathDelimiters;

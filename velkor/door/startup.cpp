@@ -2,12 +2,6 @@
 #include <cstdlib>
 #include <string>
 
-#if VRAK_PLATFORM_LINUX
-#include <sys/socket.h>
-#elif VRAK_PLATFORM_WINDOWS
-#include <winsock2.h>
-#endif
-
 #include "platform/textcon.h"
 #include "velkor/comm.h"
 #include "velkor/door.h"
@@ -74,28 +68,9 @@ void NewExitProc() {
 
 // ---- Connection -------------------------------------------------------------------------
 
-// True when the descriptor is an open stream socket (a board hands over nothing else).
-static bool DoorIsStreamSocket(std::int32_t AHandle) {
-#if VRAK_PLATFORM_LINUX
-  int type = 0;
-  socklen_t len = sizeof(type);
-  return AHandle >= 0 && getsockopt(AHandle, SOL_SOCKET, SO_TYPE, &type, &len) == 0 && type == SOCK_STREAM;
-#elif VRAK_PLATFORM_WINDOWS
-  WSADATA wsa;  // kept started: a cleanup could take the process's sockets with it
-  if (WSAStartup(MAKEWORD(2, 2), &wsa) != 0) return false;
-  int type = 0;
-  int len = sizeof(type);
-  return getsockopt(static_cast<SOCKET>(AHandle), SOL_SOCKET, SO_TYPE, reinterpret_cast<char *>(&type), &len) == 0 &&
-         type == SOCK_STREAM;
-#else
-  (void)AHandle;  // a serial port: the driver says whether it can be used
-  return true;
-#endif
-}
-
 bool DoorOpenComm() {
   if (Stdio) return true;
-  if (!DoorIsStreamSocket(DoorDropInfo.ComNum)) return false;
+  if (!CommSysUsable(DoorDropInfo.ComNum)) return false;
   CommOpen(DoorDropInfo.ComNum);
   DoorCommOpen = CommCarrier();
   return DoorCommOpen;
@@ -124,11 +99,7 @@ bool DoorCommIsOpen() { return DoorCommOpen; }
 
 std::string DoorProgramFileName() {
   const std::string path = DoorCommandLine.empty() ? std::string() : DoorCommandLine[0];
-#if VRAK_PLATFORM_LINUX
-  const std::size_t slash = path.find_last_of('/');
-#else
-  const std::size_t slash = path.find_last_of("/\\:");
-#endif
+  const std::size_t slash = path.find_last_of(DoorSysPathDelimiters);
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
