@@ -14,48 +14,50 @@ enum TDoorEmulationType : std::uint8_t { etANSI = 0, etASCII = 1 };
 // Where the last key came from.
 enum TDoorLastKeyType : std::uint8_t { lkNone = 0, lkSysOp = 1, lkUser = 2 };
 
+// The records below hold their start values as declared; DoorResetState puts them back.
+
 // What the board told the door.
 struct TDoorDropInfo {
-  std::int32_t Access;
+  std::int32_t Access = 0;
   std::string Alias;
   std::string AliasOrRealName;
-  std::int32_t Baud;
-  bool Clean;
-  std::int32_t ComNum;
-  std::uint8_t ComType;
-  TDoorEmulationType Emulation;
-  bool Fairy;
-  std::int32_t MaxSeconds;
-  std::int32_t Node;
+  std::int32_t Baud = 0;
+  bool Clean = false;
+  std::int32_t ComNum = 0;
+  std::uint8_t ComType = 0;
+  TDoorEmulationType Emulation = etANSI;
+  bool Fairy = false;
+  std::int32_t MaxSeconds = 3600;
+  std::int32_t Node = 0;
   std::string RealName;
   std::string RealNameOrAlias;
-  std::int32_t RecPos;
+  std::int32_t RecPos = 0;
 };
 
 // Session switches and times.
 struct TDoorSession {
-  bool DoIdleCheck;
-  bool Events;
-  TDateTime EventsTime;
-  std::int32_t MaxIdle;
-  bool PipeWrite;
-  bool VeskWrite;
-  TDateTime TimeOn;
+  bool DoIdleCheck = true;
+  bool Events = false;
+  TDateTime EventsTime = 0;  // far in the past: the first check runs at once
+  std::int32_t MaxIdle = 300;
+  bool PipeWrite = true;
+  bool VeskWrite = false;
+  TDateTime TimeOn = 0;
 };
 
 // The last key read.
 struct TDoorLastKey {
-  unsigned char Ch;
-  bool Extended;
-  TDoorLastKeyType Location;
-  TDateTime Time;
+  unsigned char Ch = 0;
+  bool Extended = false;
+  TDoorLastKeyType Location = lkNone;
+  TDateTime Time = 0;
 };
 
 // Texts for a MORE prompt, offered to applications.
 struct TDoorMOREPrompts {
-  std::string ASCII;
-  std::string ANSI;
-  std::int32_t ANSITextLength;
+  std::string ASCII = " <MORE>";
+  std::string ANSI = " |0A<|02MORE|0A>";
+  std::int32_t ANSITextLength = 7;  // the visible characters of ANSI
 };
 
 extern TDoorDropInfo DoorDropInfo;

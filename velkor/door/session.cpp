@@ -1,3 +1,4 @@
+// Door session records, globals and hooks.
 #include "velkor/door.h"
 
 TDoorDropInfo DoorDropInfo;
@@ -24,23 +25,13 @@ bool DoorStdio() { return Stdio; }
 
 void DoorResetState() {
   DoorDropInfo = TDoorDropInfo{};
-  DoorDropInfo.ComNum = 0;
-  DoorDropInfo.Emulation = etANSI;
-  DoorDropInfo.MaxSeconds = 3600;
   DoorSession = TDoorSession{};
-  DoorSession.DoIdleCheck = true;
-  DoorSession.Events = false;
-  DoorSession.EventsTime = 0;
-  DoorSession.MaxIdle = 300;
-  DoorSession.PipeWrite = true;
-  DoorSession.VeskWrite = false;
-  DoorSession.TimeOn = 0;
-  DoorLastKey = TDoorLastKey{0, false, lkNone, 0};
+  DoorLastKey = TDoorLastKey{};
+  DoorMOREPrompts = TDoorMOREPrompts{};
   Stdio = true;
   DoorProgramNameAndVersion = "Velkor v13.09.02";
   DoorLiteBarIndex = 0;
   DoorLiteBarOptions.clear();
-  DoorMOREPrompts = TDoorMOREPrompts{" <MORE>", " |0A<|02MORE|0A>", 7};
   DoorOnCLP = nullptr;
   DoorOnHangup = DefaultOnHangup;
   DoorOnLocalLogin = DefaultOnLocalLogin;
@@ -53,5 +44,5 @@ void DoorResetState() {
   DoorOnUsage = DefaultOnUsage;
 }
 
-// Module start: the records, globals and hooks take their start values.
+// Module start: the globals and hooks take their start values (the records hold theirs as declared).
 static const bool DoorModuleStarted = (DoorResetState(), true);

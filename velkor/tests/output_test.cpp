@@ -6,40 +6,14 @@
 #include <fstream>
 #include <ios>
 
-#if VRAK_PLATFORM_WINDOWS
-#include <io.h>
-#define dup _dup
-#define dup2 _dup2
-#define close _close
-#define fileno _fileno
-#else
-#include <unistd.h>
-#endif
-
 #include "velkor/crt2.h"
 #include "velkor/door.h"
 #include "velkor/stringutils.h"
+#include "velkor/tests/stdout_capture.h"
 
 namespace {
 
 const std::string E = "\x1b";  // ESC
-
-// Standard output taken into a temporary file while a piece of code runs.
-std::string Captured(const std::function<void()> &ARun) {
-  std::fflush(stdout);
-  std::FILE *tmp = std::tmpfile();
-  const int saved = dup(fileno(stdout));
-  dup2(fileno(tmp), fileno(stdout));
-  ARun();
-  std::fflush(stdout);
-  dup2(saved, fileno(stdout));
-  close(saved);
-  std::rewind(tmp);
-  std::string got;
-  for (int c; (c = std::getc(tmp)) != EOF;) got += static_cast<char>(c);
-  std::fclose(tmp);
-  return got;
-}
 
 class DoorOutput : public ::testing::Test {
  protected:

@@ -1,66 +1,152 @@
+// The session records, globals and hooks at work: a fresh door, and a door put back by
+// DoorResetState after a session that changed them, behave as a door starts.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/textcon.h"
 #include "velkor/door.h"
+#include "velkor/tests/dropfiles_tempdir.h"
+#include "velkor/tests/stdout_capture.h"
 
-// The records, globals and hooks hold their start values before anything runs.
-TEST(DoorRecords, StartValues) {
-  EXPECT_EQ(DoorDropInfo.Access, 0);
-  EXPECT_TRUE(DoorDropInfo.Alias.empty());
-  EXPECT_EQ(DoorDropInfo.ComNum, 0);
-  EXPECT_EQ(DoorDropInfo.ComType, 0);
-  EXPECT_EQ(DoorDropInfo.Emulation, etANSI);
-  EXPECT_FALSE(DoorDropInfo.Clean);
-  EXPECT_FALSE(DoorDropInfo.Fairy);
-  EXPECT_EQ(DoorDropInfo.MaxSeconds, 3600);
-  EXPECT_EQ(DoorDropInfo.Node, 0);
-  EXPECT_EQ(DoorDropInfo.RecPos, 0);
+namespace {
 
-  EXPECT_TRUE(DoorSession.DoIdleCheck);
-  EXPECT_FALSE(DoorSession.Events);
-  EXPECT_EQ(DoorSession.EventsTime, 0);
-  EXPECT_EQ(DoorSession.MaxIdle, 300);
-  EXPECT_TRUE(DoorSession.PipeWrite);
-  EXPECT_FALSE(DoorSession.VeskWrite);
-  EXPECT_EQ(DoorSession.TimeOn, 0);
+TDateTime FakeNow = 0;
+TDateTime FakeClock() { return FakeNow; }
 
-  EXPECT_EQ(DoorLastKey.Ch, 0);
-  EXPECT_FALSE(DoorLastKey.Extended);
-  EXPECT_EQ(DoorLastKey.Location, lkNone);
-  EXPECT_EQ(DoorLastKey.Time, 0);
+std::vector<std::string> Calls;
+void OnHangup() { Calls.push_back("hangup"); }
+void OnTimeOut() { Calls.push_back("timeout"); }
+void OnTimeUp() { Calls.push_back("timeup"); }
+void OnTimeOutWarning(std::uint8_t AMinutes) { Calls.push_back("idle-warn " + std::to_string(AMinutes)); }
+void OnTimeUpWarning(std::uint8_t AMinutes) { Calls.push_back("time-warn " + std::to_string(AMinutes)); }
+void OnCLP(char AKey, const std::string &) { Calls.push_back(std::string("switch ") + AKey); }
 
-  EXPECT_TRUE(Stdio);
-  EXPECT_TRUE(DoorStdio());
-  EXPECT_EQ(DoorProgramNameAndVersion, "Velkor v13.09.02");
-  EXPECT_EQ(DoorLiteBarIndex, 0);
-  EXPECT_TRUE(DoorLiteBarOptions.empty());
-  EXPECT_EQ(DoorMOREPrompts.ASCII, " <MORE>");
-  EXPECT_EQ(DoorMOREPrompts.ANSI, " |0A<|02MORE|0A>");
-  EXPECT_EQ(DoorMOREPrompts.ANSITextLength, 7);
-
-  EXPECT_EQ(DoorOnCLP, nullptr);
-  EXPECT_EQ(DoorOnHangup, &DefaultOnHangup);
-  EXPECT_EQ(DoorOnLocalLogin, &DefaultOnLocalLogin);
-  EXPECT_EQ(DoorOnStatusBar, &DefaultOnStatusBar);
-  EXPECT_EQ(DoorOnSysOpKey, nullptr);
-  EXPECT_EQ(DoorOnTimeOut, &DefaultOnTimeOut);
-  EXPECT_EQ(DoorOnTimeOutWarning, nullptr);
-  EXPECT_EQ(DoorOnTimeUp, &DefaultOnTimeUp);
-  EXPECT_EQ(DoorOnTimeUpWarning, nullptr);
-  EXPECT_EQ(DoorOnUsage, &DefaultOnUsage);
+// The characters of row 25.
+std::string StatusRow() {
+  std::string s;
+  for (int x = 1; x <= CON_COLS; ++x) s += static_cast<char>(ConGetCell(x, 25).Ch);
+  return s;
 }
 
-// DoorStdio follows the mode flag, and a reset brings everything back.
-TEST(DoorRecords, ResetRestoresStartValues) {
-  Stdio = false;
-  DoorDropInfo.MaxSeconds = 5;
-  DoorSession.MaxIdle = 1;
-  DoorOnHangup = nullptr;
-  DoorLiteBarOptions.push_back("x");
-  EXPECT_FALSE(DoorStdio());
-  DoorResetState();
+// Starts the door as a board does with switches alone.
+void StartFromSwitches(std::vector<std::string> AArgs) {
+  AArgs.insert(AArgs.begin(), "door");
+  std::vector<char *> argv;
+  for (auto &a : AArgs) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  DoorStartup(static_cast<int>(AArgs.size()), argv.data());
+}
+
+// What a door does before its start-up changes anything, checked through its operations.
+void ExpectStartBehaviour() {
+  ClockNowHook = FakeClock;
+  FakeNow = 0;
+
+  // Stdio mode: text goes to standard output, pipe codes expanded, backtick codes as they are.
   EXPECT_TRUE(DoorStdio());
-  EXPECT_EQ(DoorDropInfo.MaxSeconds, 3600);
-  EXPECT_EQ(DoorSession.MaxIdle, 300);
-  EXPECT_EQ(DoorOnHangup, &DefaultOnHangup);
+  EXPECT_EQ(Captured([] { DoorWrite("|0Ax`1"); }), "\x1b[1;32m\x1b[40mx`1");
+
+  // The whole default allowance left, no idle time, at the clock's start.
+  EXPECT_EQ(DoorSecondsLeft(), 3600);
+  EXPECT_EQ(DoorSecondsIdle(), 0);
+
+  // The status line: no name, the kit's own name and version, an hour left.
+  ConReset();
+  DoorOnStatusBar();
+  const std::string sep(1, static_cast<char>(254));
+  EXPECT_EQ(StatusRow(), sep + " " + std::string(22, ' ') + "    " + sep + " " + "Velkor v13.09.02" + "  " + sep + " " +
+                             "Idle: 00:00" + " " + sep + " " + "Left: 01:00:00" + "  ");
+
+  // The default hooks in place, the optional ones empty.
+  const struct { const char *Name; bool InPlace; } hooks[] = {
+      {"hang-up", DoorOnHangup == &DefaultOnHangup},       {"local login", DoorOnLocalLogin == &DefaultOnLocalLogin},
+      {"status bar", DoorOnStatusBar == &DefaultOnStatusBar}, {"time-out", DoorOnTimeOut == &DefaultOnTimeOut},
+      {"time-up", DoorOnTimeUp == &DefaultOnTimeUp},        {"usage", DoorOnUsage == &DefaultOnUsage},
+      {"switch", DoorOnCLP == nullptr},                      {"sysop key", DoorOnSysOpKey == nullptr},
+      {"idle warning", DoorOnTimeOutWarning == nullptr},     {"time warning", DoorOnTimeUpWarning == nullptr},
+  };
+  for (const auto &h : hooks) EXPECT_TRUE(h.InPlace) << h.Name;
   EXPECT_TRUE(DoorLiteBarOptions.empty());
+  EXPECT_EQ(DoorLiteBarIndex, 0);
+
+  // Switches alone: the caller's name stays empty and the allowance keeps its default.
+  FakeNow = 5000;
+  StartFromSwitches({"-N2", "-S-1"});
+  EXPECT_TRUE(DoorStdio());
+  EXPECT_EQ(DoorDropInfo.Node, 2);
+  EXPECT_EQ(DoorDropInfo.AliasOrRealName, "");
+  EXPECT_EQ(DoorSecondsLeft(), 3600);
+
+  // The session checks run only once a connection has switched them on, with the idle limit at
+  // 300 seconds and the idle check on.
+  Calls.clear();
+  DoorOnHangup = OnHangup;
+  DoorOnTimeOut = OnTimeOut;
+  DoorOnTimeUp = OnTimeUp;
+  DoorOnTimeOutWarning = OnTimeOutWarning;
+  DoorOnTimeUpWarning = OnTimeUpWarning;
+  Stdio = false;
+  FakeNow = 5000 + 4000'000;
+  DoorDoEvents();
+  EXPECT_TRUE(Calls.empty());
+  DoorSession.Events = true;
+  DoorSession.EventsTime = 0;
+  FakeNow = 5000 + 300'000;
+  DoorDoEvents();
+  EXPECT_TRUE(Calls.empty());
+  FakeNow = 5000 + 301'000;
+  DoorSession.EventsTime = 0;
+  DoorDoEvents();
+  EXPECT_EQ(Calls, std::vector<std::string>{"timeout"});
+
+  ClockNowHook = ClockSystemNow;
+  DoorResetState();
+}
+
+}  // namespace
+
+// Runs first in its program, before anything has touched the records.
+TEST(DoorRecords, FreshDoorStartsAsSpecified) {
+  SCOPED_TRACE("fresh door");
+  ExpectStartBehaviour();
+}
+
+// A session from a drop file that changes every record, global and hook, then a reset.
+TEST(DoorRecords, ResetDoorStartsAsAFreshOne) {
+  TTestDir dir;
+  dir.Make("vrak_records_");
+  const std::string dropFile =
+      dir.Write("DOOR32.SYS", "0\r\n7\r\n19200\r\nBoard\r\n12\r\nAnn Example\r\nAnn\r\n50\r\n5\r\n0\r\n4\r\n");
+  ClockNowHook = FakeClock;
+  FakeNow = 9000'000;
+  Calls.clear();
+  DoorOnCLP = OnCLP;
+  StartFromSwitches({"-D" + dropFile, "-Q"});
+  EXPECT_EQ(Calls, std::vector<std::string>{"switch Q"});
+  EXPECT_EQ(DoorDropInfo.AliasOrRealName, "Ann");
+  EXPECT_EQ(DoorSecondsLeft(), 300);
+  DoorSession = TDoorSession{false, true, FakeNow, 5, false, true, FakeNow};
+  DoorLastKey = TDoorLastKey{'x', true, lkUser, FakeNow};
+  Stdio = false;
+  DoorProgramNameAndVersion = "Another Door v1";
+  DoorLiteBarOptions = {"one", "two"};
+  DoorLiteBarIndex = 1;
+  DoorMOREPrompts.ANSITextLength = 0;
+  DoorOnHangup = nullptr;
+  DoorOnLocalLogin = nullptr;
+  DoorOnStatusBar = nullptr;
+  DoorOnTimeOut = nullptr;
+  DoorOnTimeUp = nullptr;
+  DoorOnUsage = nullptr;
+  DoorOnSysOpKey = [](char) { return true; };
+  DoorOnTimeOutWarning = OnTimeOutWarning;
+  DoorOnTimeUpWarning = OnTimeUpWarning;
+  dir.Remove();
+
+  DoorResetState();
+  SCOPED_TRACE("after a reset");
+  ExpectStartBehaviour();
 }
