@@ -6,6 +6,8 @@ cd "$(dirname "$0")/.."
 top=$(pwd)
 jobs=$(nproc 2>/dev/null || echo 4)
 export DEBIAN_FRONTEND=noninteractive
+# GoogleTest reads these (a filter, a repeat count, a shuffle); the runs here take none of them.
+unset "${!GTEST_@}"
 
 packages=(cmake ninja-build g++ make file bsdutils googletest libbenchmark-dev clang libclang-rt-14-dev
   openssl libssl-dev
@@ -43,12 +45,15 @@ record() {
   [ "$3" -eq 0 ] || failed=1
 }
 
-# configure_build NAME CMAKE-ARGS...: configures and builds one build directory.
+# configure_build NAME CMAKE-ARGS...: configures and builds one build directory. Every option is
+# given on every configure, so a reused build directory cannot keep one from an earlier run;
+# the arguments add to or override these.
 configure_build() {
   local name=$1; shift
   local dir="$top/build/$name"
   echo "== build $name"
-  if ! cmake -S "$top" -B "$dir" -G Ninja -DVRAK_WERROR=ON "$@" > "$dir.configure.log" 2>&1; then
+  if ! cmake -S "$top" -B "$dir" -G Ninja -DVRAK_WERROR=ON -DVRAK_TESTS=ON -DVRAK_SANITIZE=OFF -DVRAK_FUZZ=OFF \
+    -DVRAK_BENCH=OFF -DVRAK_DELIVERABLE=vrak "$@" > "$dir.configure.log" 2>&1; then
     mkdir -p "$(dirname "$dir")"; tail -40 "$dir.configure.log"; record "$name (configure)" 0 1; return 1
   fi
   if ! cmake --build "$dir" -j "$jobs" > "$dir.build.log" 2>&1; then
@@ -56,7 +61,8 @@ configure_build() {
   fi
 }
 
-# run_ctest NAME [RUNNER...]: runs one build directory's tests, optionally inside a runner.
+# run_ctest NAME [RUNNER...]: runs one build directory's tests, optionally inside a runner; a
+# build that runs no test fails.
 run_ctest() {
   local name=$1; shift
   local dir="$top/build/$name" log="$top/build/$name.test.log"
@@ -64,23 +70,25 @@ run_ctest() {
   "$@" ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 600 > "$log" 2>&1
   local line total fails
   line=$(grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' "$log" | tail -1)
-  if [ -z "$line" ] && grep -q 'No tests were found' "$log"; then
-    echo "   no tests"; record "$name" 0 0; return
-  fi
   if [ -z "$line" ]; then
-    tail -40 "$log"; record "$name" 0 1; return
+    tail -40 "$log"; echo "   $name ran no test"; record "$name (no tests)" 0 1; return
   fi
   total=$(sed -E 's/.*out of ([0-9]+).*/\1/' <<< "$line")
+  if [ "$total" -eq 0 ]; then
+    echo "   $name ran no test"; record "$name (no tests)" 0 1; return
+  fi
   fails=$(sed -E 's/.* ([0-9]+) tests failed.*/\1/' <<< "$line")
   [ "$fails" -eq 0 ] || grep -E -A 60 'The following tests FAILED|\*\*\*Failed|Failed  ' "$log" | head -120
   echo "   $line"
   record "$name" $((total - fails)) "$fails"
 }
 
-# check_artifact NAME FILE PATTERN: the deliverable is the kind of file it says it is.
+# check_artifact NAME FILE PATTERN: the file is there and is the kind of program it says it is.
 check_artifact() {
   local kind
-  if [ ! -f "$2" ]; then return 0; fi
+  if [ ! -f "$2" ]; then
+    echo "   $1 is missing: $2"; record "$1 (artifact)" 0 1; return
+  fi
   kind=$(file -b "$2")
   if grep -q -- "$3" <<< "$kind"; then
     echo "   $1: $kind"
@@ -89,18 +97,27 @@ check_artifact() {
   fi
 }
 
+# check_artifact_if_built NAME FILE PATTERN: as check_artifact, silent while the file is not built
+# (the game's deliverables, until the game program is in the tree).
+check_artifact_if_built() {
+  [ -f "$2" ] || return 0
+  check_artifact "$@"
+}
+
 start=$(date +%s)
 install_missing || { echo "installing failed"; exit 1; }
 mkdir -p "$top/build"
 
-if configure_build native -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVRAK_BENCH=ON; then run_ctest native; fi
-if configure_build native-asan -DCMAKE_BUILD_TYPE=Debug -DVRAK_SANITIZE=ON; then
+if configure_build native -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVRAK_PLATFORM=LINUX -DVRAK_BENCH=ON; then run_ctest native; fi
+if configure_build native-asan -DCMAKE_BUILD_TYPE=Debug -DVRAK_PLATFORM=LINUX -DVRAK_SANITIZE=ON; then
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_ctest native-asan
 fi
-if CC=clang CXX=clang++ configure_build fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVRAK_FUZZ=ON; then run_ctest fuzz; fi
-if configure_build vrak-linux-arm -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$top/cmake/arm-linux-gnueabihf.cmake" -DVRAK_DELIVERABLE=vrak-linux-arm; then
+if CC=clang CXX=clang++ configure_build fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVRAK_PLATFORM=LINUX -DVRAK_FUZZ=ON; then
+  run_ctest fuzz
+fi
+if configure_build vrak-linux-arm -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$top/cmake/arm-linux-gnueabihf.cmake" -DVRAK_PLATFORM=LINUX -DVRAK_DELIVERABLE=vrak-linux-arm; then
   run_ctest vrak-linux-arm
-  check_artifact vrak-linux-arm "$top/build/vrak-linux-arm/vrak/vrak-linux-arm" 'ARM, EABI5'
+  check_artifact_if_built vrak-linux-arm "$top/build/vrak-linux-arm/vrak/vrak-linux-arm" 'ARM, EABI5'
   check_artifact "vrak-linux-arm tests" "$top/build/vrak-linux-arm/velkor/tests/velkor_records_test" 'ARM, EABI5'
   if arm-linux-gnueabihf-readelf -A "$top/build/vrak-linux-arm/velkor/tests/velkor_records_test" | grep -q 'Tag_ABI_VFP_args: VFP registers'; then
     echo "   vrak-linux-arm: hard-float (arguments in VFP registers)"
@@ -109,15 +126,15 @@ if configure_build vrak-linux-arm -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_F
   fi
 fi
 for bits in 64 32; do
-  if configure_build vrak-win$bits -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-win$bits.cmake" -DVRAK_DELIVERABLE=vrak-win$bits; then
+  if configure_build vrak-win$bits -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-win$bits.cmake" -DVRAK_PLATFORM=WINDOWS -DVRAK_DELIVERABLE=vrak-win$bits; then
     run_ctest vrak-win$bits "$top/tools/wine-session"
   fi
 done
-check_artifact vrak-win64 "$top/build/vrak-win64/vrak/vrak-win64.exe" 'PE32+ executable (console) x86-64'
-check_artifact vrak-win32 "$top/build/vrak-win32/vrak/vrak-win32.exe" 'PE32 executable (console) Intel 80386'
+check_artifact_if_built vrak-win64 "$top/build/vrak-win64/vrak/vrak-win64.exe" 'PE32+ executable (console) x86-64'
+check_artifact_if_built vrak-win32 "$top/build/vrak-win32/vrak/vrak-win32.exe" 'PE32 executable (console) Intel 80386'
 check_artifact "vrak-win64 tests" "$top/build/vrak-win64/velkor/tests/velkor_records_test.exe" 'PE32+ executable (console) x86-64'
 check_artifact "vrak-win32 tests" "$top/build/vrak-win32/velkor/tests/velkor_records_test.exe" 'PE32 executable (console) Intel 80386'
-if configure_build vrak-dos -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$top/cmake/dos-i686.cmake" -DVRAK_DELIVERABLE=vrak-dos; then
+if configure_build vrak-dos -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$top/cmake/dos-i686.cmake" -DVRAK_PLATFORM=DOS -DVRAK_DELIVERABLE=vrak-dos; then
   run_ctest vrak-dos
   check_artifact "vrak-dos tests" "$top/build/vrak-dos/velkor/tests/velkor_records_test" 'ELF 32-bit LSB executable, Intel 80386'
 fi
