@@ -8,7 +8,7 @@
 // ---- Line editor ------------------------------------------------------------------------
 
 // Key codes the editor acts on.
-enum : unsigned char { KEY_BACKSPACE = 8, KEY_ENTER = 13, KEY_CTRL_Y = 25, KEY_ESC = 27 };
+enum : unsigned char { KEY_BACKSPACE = 8, KEY_ENTER = 13, KEY_CTRL_Y = 25, KEY_ESC = 27, KEY_DEL = 127 };
 
 // The field being edited.
 struct TDoorInputField {
@@ -75,9 +75,12 @@ static void DoorInputAppend(TDoorInputField &AField, unsigned char ACh) {
   }
 }
 
+// Backspace, or DEL, which most terminals send for the Backspace key.
+static bool DoorInputIsBackspace(unsigned char ACh) { return ACh == KEY_BACKSPACE || ACh == KEY_DEL; }
+
 // One key: the first rule that fits; anything else is ignored.
 static void DoorInputKey(TDoorInputField &AField, unsigned char ACh, const std::string &AAllowed) {
-  if (ACh == KEY_BACKSPACE && !AField.Text.empty())
+  if (DoorInputIsBackspace(ACh) && !AField.Text.empty())
     DoorInputBackspace(AField);
   else if (ACh == KEY_CTRL_Y && !AField.Text.empty())
     DoorInputClear(AField);

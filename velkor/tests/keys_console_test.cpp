@@ -134,25 +134,52 @@ TEST_F(KeysStdin, KeysBeforeEndOfInputAreStillRead) {
   EXPECT_FALSE(DoorCarrier());
 }
 
-// Each prompt reaches a caller on a pipe before the door waits for the answer.
+// What a reader of standard output on a pipe has received when the door first sleeps.
+static int FlushProbe = -1;
+static std::string FlushSeen;
+static bool FlushProbed = false;
+
+static void FlushProbeNow() {
+  if (FlushProbed) return;
+  FlushProbed = true;
+  pollfd p = {FlushProbe, POLLIN, 0};
+  char buf[64];
+  const ssize_t n = poll(&p, 1, 0) == 1 ? read(FlushProbe, buf, sizeof buf) : 0;
+  FlushSeen.assign(buf, n > 0 ? std::size_t(n) : 0);
+}
+
+// Each prompt reaches a caller on a pipe before the door waits: for a key, or in a pause.
 TEST_F(KeysStdin, OutputFlushedBeforeEveryWait) {
-  int out[2];
-  ASSERT_EQ(pipe(out), 0);
-  fflush(stdout);
-  const int savedOut = dup(STDOUT_FILENO);
-  dup2(out[1], STDOUT_FILENO);
-  close(out[1]);
-  DoorWrite("Name: ");
-  DoorKeyPressed();
-  pollfd p = {out[0], POLLIN, 0};
-  const bool seen = poll(&p, 1, 0) == 1;
-  char buf[64] = {};
-  const ssize_t n = seen ? read(out[0], buf, sizeof buf) : 0;
-  fflush(stdout);
-  dup2(savedOut, STDOUT_FILENO);
-  close(savedOut);
-  close(out[0]);
-  EXPECT_EQ(std::string(buf, n > 0 ? size_t(n) : 0), "Name: ");
+  const struct { const char *Name; void (*Wait)(); } waits[] = {
+      {"key check", [] { DoorKeyPressed(); }},
+      {"pause", [] { DoorDelay(100); }},
+      {"backtick pause", [] {
+         DoorSession.VeskWrite = true;
+         DoorWrite("`l");
+       }},
+  };
+  for (const auto &w : waits) {
+    SCOPED_TRACE(w.Name);
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    fflush(stdout);
+    const int savedOut = dup(STDOUT_FILENO);
+    dup2(out[1], STDOUT_FILENO);
+    close(out[1]);
+    FlushProbe = out[0];
+    FlushProbed = false;
+    ClockSleepHook = [](int) { FlushProbeNow(); };  // seen at the start of the sleep
+    DoorWrite("Name: ");
+    w.Wait();
+    FlushProbeNow();  // a key check does not sleep: seen when it returns
+    ClockSleepHook = ClockSystemSleep;
+    fflush(stdout);
+    dup2(savedOut, STDOUT_FILENO);
+    close(savedOut);
+    close(out[0]);
+    DoorSession.VeskWrite = false;
+    EXPECT_EQ(FlushSeen, "Name: ");
+  }
 }
 
 // ---- A terminal on standard input -------------------------------------------------------

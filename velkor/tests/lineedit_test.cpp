@@ -78,6 +78,9 @@ TEST_F(Caller, InputTraces) {
   const std::vector<TInputCase> cases = {
       {"tail of a longer text", "", DOOR_INPUT_CHARS_ALL, 0, 5, 10, "abcdefg\r", "abcdefg", "cdefg"},
       {"three backspaces", "", DOOR_INPUT_CHARS_ALL, 0, 5, 10, "abcdefg\b\b\b\r", "abcd", "abcd "},
+      {"DEL erases as backspace", "", DOOR_INPUT_CHARS_ALL, 0, 5, 10, "abcdefg\x7f\x7f\b\r", "abcd", "abcd "},
+      {"DEL inside the field", "", DOOR_INPUT_CHARS_ALL, 0, 5, 10, "ab\x7f\r", "a", "a    "},
+      {"DEL on empty text", "", kLetters, 0, 4, 4, "\x7f" "ab\r", "ab", "ab  "},
       {"maximum length", "", DOOR_INPUT_CHARS_ALL, 0, 8, 3, "abcdef\r", "abc", "abc     "},
       {"allowed characters only", "", DOOR_INPUT_CHARS_NUMERIC, 0, 6, 6, "1a2b3-\r", "123", "123   "},
       {"password character", "", DOOR_INPUT_CHARS_ALL, '*', 6, 20, "secret\r", "secret", "******"},
