@@ -154,6 +154,12 @@ void DoorDelay(int AMilliseconds);
 bool DoorKeyPressed();
 // Waits for one key and returns it; cursor keys come as extended keys H, P, M, K.
 unsigned char DoorReadKey();
+// Takes one key from the connection (a byte must be waiting) into ACh and DoorLastKey's
+// Extended and Location. After ESC a control sequence is read through its final byte (40h to
+// 7Eh), each byte after a wait of up to 500 ms, and swallowed whole, leaving Location lkNone;
+// only the parameterless ESC [ A to D give the extended keys H, P, M, K. Every build's key
+// reader takes the connection's keys through it.
+void DoorReadCommKey(unsigned char &ACh);
 
 // ---- Line editor and light-bar menu ---------------------------------------------------
 

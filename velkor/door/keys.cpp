@@ -1,5 +1,6 @@
 // Key reading: single keys from the console (local and stdio modes) or the connection, with
-// the cursor keys' escape sequences turned into extended keys.
+// the cursor keys' escape sequences turned into extended keys and every other control
+// sequence swallowed whole.
 #include "platform/textcon.h"
 #include "velkor/comm.h"
 #include "velkor/door.h"
@@ -7,6 +8,9 @@
 namespace {
 
 constexpr unsigned char ESC = 27;
+// The most bytes after ESC [ read as one control sequence; a longer one is broken off there,
+// so a caller streaming parameter bytes cannot keep the session checks from running.
+constexpr int MAX_SEQUENCE_BYTES = 32;
 
 // Final byte of ESC [ and the cursor key's scan code.
 struct TCursorFinal {
@@ -49,8 +53,27 @@ static void DoorReadConsoleKey(unsigned char &ACh) {
   DoorLastKey.Location = lkUser;
 }
 
-// One key from the connection; an unknown escape sequence leaves Location at lkNone.
-static void DoorReadCommKey(unsigned char &ACh) {
+// A control sequence's final byte (40h to 7Eh).
+static bool DoorIsFinalByte(unsigned char AByte) { return AByte >= 0x40 && AByte <= 0x7E; }
+
+// A parameter or intermediate byte (20h to 3Fh), which may stand before the final byte.
+static bool DoorIsSequenceByte(unsigned char AByte) { return AByte >= 0x20 && AByte <= 0x3F; }
+
+// The rest of a control sequence after ESC [, read through its final byte with the ESC waits:
+// the scan code of a parameterless cursor key, else 0 (swallowed). A byte that cannot belong to
+// the sequence breaks it off and stays for the next key.
+static unsigned char DoorReadControlSequence() {
+  for (int n = 0; n < MAX_SEQUENCE_BYTES; n++) {
+    if (!DoorWaitEscByte()) return 0;
+    const unsigned char b = CommPeekChar();
+    if (!DoorIsFinalByte(b) && !DoorIsSequenceByte(b)) return 0;
+    CommReadChar();
+    if (DoorIsFinalByte(b)) return n == 0 ? DoorCursorScanCode(b) : 0;
+  }
+  return 0;
+}
+
+void DoorReadCommKey(unsigned char &ACh) {
   ACh = CommReadChar();
   DoorLastKey.Extended = false;
   if (ACh != ESC || !DoorWaitEscByte() || CommPeekChar() != '[') {
@@ -58,8 +81,7 @@ static void DoorReadCommKey(unsigned char &ACh) {
     return;
   }
   CommReadChar();  // the "["
-  if (!DoorWaitEscByte()) return;
-  const unsigned char scan = DoorCursorScanCode(CommReadChar());
+  const unsigned char scan = DoorReadControlSequence();
   if (scan == 0) return;
   ACh = scan;
   DoorLastKey.Extended = true;

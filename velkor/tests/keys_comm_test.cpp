@@ -1,6 +1,7 @@
 // Key reading in connection mode over a real socket pair: cursor keys, ESC and its wait.
 #include <gtest/gtest.h>
 
+#include <string>
 
 #include "comm_test_pair.h"
 #include "velkor/comm.h"
@@ -39,11 +40,51 @@ TEST_F(KeysComm, EscFollowedByOtherByteLeavesIt) {
   EXPECT_EQ(DoorReadKey(), 'x');
 }
 
-TEST_F(KeysComm, UnknownSequencesAreSwallowed) {
-  TestPeerSendSettled(Pair, "\x1b[Zq");
-  EXPECT_EQ(DoorReadKey(), 'q');
-  TestPeerSendSettled(Pair, "\x1b[1~");
-  EXPECT_EQ(DoorReadKey(), '~');  // only the "1" is taken as the final byte
+// Control sequences other than the four cursor keys are read through their final byte and
+// swallowed whole; a byte that cannot belong to a sequence breaks it off and is a key itself.
+TEST_F(KeysComm, ControlSequencesSwallowedWhole) {
+  const struct { const char *Name; std::string Sent, Keys; } cases[] = {
+      {"unknown final", "\x1b[Zq", "q"},
+      {"Home, End, Delete, PgDn", "\x1b[1~\x1b[4~\x1b[3~\x1b[6~q", "q"},
+      {"a cursor key with a modifier", "\x1b[1;5Aq", "q"},
+      {"private parameters", "\x1b[?25hq", "q"},
+      {"a mouse report", "\x1b[<0;12;5Mq", "q"},
+      {"an intermediate byte", "\x1b[ Aq", "q"},
+      {"broken off by CR", "\x1b[1\rq", "\rq"},
+      {"broken off by another sequence", "\x1b[12\x1b[Bq", "Pq"},
+      {"a high byte", "\x1b[1\xe9q", "\xe9q"},
+  };
+  for (const auto &c : cases) {
+    TestPeerSendSettled(Pair, c.Sent);
+    std::string got;
+    while (got.size() < c.Keys.size()) got += static_cast<char>(DoorReadKey());
+    EXPECT_EQ(got, c.Keys) << c.Name;
+    EXPECT_FALSE(CommCharAvail()) << c.Name;
+  }
+}
+
+// The bytes of one sequence may arrive in separate receives, each within the wait.
+TEST_F(KeysComm, SequenceSplitOverReceives) {
+  TestPeerSendSettled(Pair, "\x1b[1");
+  TTestBeside late;
+  TestBesideStart(late, [&] {
+    ClockSystemSleep(200);
+    TestPeerSend(Pair, ";5");
+    ClockSystemSleep(200);
+    TestPeerSend(Pair, "~z");
+    return 0;
+  });
+  EXPECT_EQ(DoorReadKey(), 'z');
+  EXPECT_EQ(TestBesideJoin(late), 0);
+}
+
+// A sequence that never ends is broken off after 32 bytes: the reader returns to its loop
+// (and the session checks) and the bytes after that are keys again.
+TEST_F(KeysComm, EndlessSequenceBrokenOff) {
+  TestPeerSendSettled(Pair, "\x1b[" + std::string(100, '1') + "q");
+  std::string got;
+  for (unsigned char k = 0; k != 'q' && got.size() < 100;) got += static_cast<char>(k = DoorReadKey());
+  EXPECT_EQ(got, std::string(68, '1') + "q");
 }
 
 // A lone ESC is returned after the 500 ms wait; the bounds are generous.

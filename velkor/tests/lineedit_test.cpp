@@ -93,6 +93,8 @@ TEST_F(Caller, InputTraces) {
       {"Ctrl-Y clears, then typing", "SYSOP", kLetters, 0, 8, 40, "\x19" "Bob\r", "Bob", "Bob     "},
       {"Ctrl-Y and backspace on empty", "", kLetters, 0, 4, 4, "\x19\b\x19\bab\r", "ab", "ab  "},
       {"backspace then more keys", "", kLetters, 0, 4, 8, "abcdef\b\b\bXY\r", "abcXY", "bcXY"},
+      {"editing keys leave nothing", "", DOOR_INPUT_CHARS_ALL, 0, 8, 20, "hel\x1b[1~\x1b[4~\x1b[3~\x1b[6~lo\r", "hello",
+       "hello   "},
       {"cursor keys arrive as letters", "", kLetters, 0, 6, 6, "\x1b[A\x1b[B\r", "HP", "HP    "},
       {"typed codes shown as text", "", DOOR_INPUT_CHARS_ALL, 0, 3, 10, "a|1F\r", "a|1F", "|1F"},
   };
