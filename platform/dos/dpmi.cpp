@@ -28,6 +28,7 @@ TRealModeService Services[256] = {};
 const bool ServicesLoaded = (Services[FOSSIL_INTERRUPT] = FossilInterrupt,
                              Services[BIOS_KEYBOARD_INTERRUPT] = BiosKeyboardInterrupt, true);
 int RefuseCount = 0;
+std::vector<std::uint16_t> AllocationRequests;
 
 // The block behind a block selector, or null.
 TDosBlock *BlockOf(std::uint16_t ASelector) {
@@ -75,13 +76,14 @@ bool DpmiRealModeInterrupt(std::uint8_t AInterrupt, TRealModeRegs &ARegs) {
 
 void DpmiSetRealModeService(std::uint8_t AInterrupt, TRealModeService AService) { Services[AInterrupt] = AService; }
 
-bool DpmiAllocDosMemory(std::uint32_t ABytes, std::uint16_t &ASegment, std::uint16_t &ASelector) {
+bool DpmiAllocDosMemory(std::uint16_t AParagraphs, std::uint16_t &ASegment, std::uint16_t &ASelector) {
+  AllocationRequests.push_back(AParagraphs);
   if (RefuseCount > 0) {
     --RefuseCount;
     return false;
   }
-  const std::uint32_t paragraphs = (ABytes + 15) / 16;
-  if (paragraphs == 0 || paragraphs > 0xFFFF) return false;
+  const std::uint32_t paragraphs = AParagraphs;
+  if (paragraphs == 0) return false;
   for (int i = 0; i < MAX_BLOCKS; ++i) {
     if (Blocks[i].Used) continue;
     for (std::uint32_t seg = FIRST_FREE_SEGMENT; seg + paragraphs <= END_OF_FREE_SEGMENTS; ++seg) {
@@ -125,4 +127,16 @@ int DpmiBlocksInUse() {
   int n = 0;
   for (const auto &b : Blocks) n += b.Used;
   return n;
+}
+
+bool DpmiSegmentInUse(std::uint16_t ASegment) {
+  for (const auto &b : Blocks)
+    if (b.Used && b.Segment == ASegment) return true;
+  return false;
+}
+
+std::vector<std::uint16_t> DpmiTakeAllocationRequests() {
+  std::vector<std::uint16_t> r;
+  r.swap(AllocationRequests);
+  return r;
 }

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 // The first megabyte: conventional memory, with colour text video memory at B8000h.
 constexpr std::uint32_t DOS_MEMORY_SIZE = 0x100000;
@@ -35,8 +36,8 @@ bool DpmiRealModeInterrupt(std::uint8_t AInterrupt, TRealModeRegs &ARegs);
 // Installs the real-mode service of an interrupt (the drivers loaded before the program).
 void DpmiSetRealModeService(std::uint8_t AInterrupt, TRealModeService AService);
 
-// Service 0100h: a DOS-memory block of at least ABytes (whole paragraphs); false when refused.
-bool DpmiAllocDosMemory(std::uint32_t ABytes, std::uint16_t &ASegment, std::uint16_t &ASelector);
+// Service 0100h: a DOS-memory block of AParagraphs 16-byte paragraphs (BX); false when refused.
+bool DpmiAllocDosMemory(std::uint16_t AParagraphs, std::uint16_t &ASegment, std::uint16_t &ASelector);
 // Service 0101h: gives a DOS-memory block back; false for an unknown selector.
 bool DpmiFreeDosMemory(std::uint16_t ASelector);
 // The selector of the whole first megabyte (base 0).
@@ -50,3 +51,7 @@ bool DpmiCopyFrom(std::uint16_t ASelector, std::uint32_t AOffset, void *AData, s
 // Test controls: the host refuses the next ACount block requests; blocks still held.
 void DpmiRefuseNextAllocations(int ACount);
 int DpmiBlocksInUse();
+// Whether a block that begins at the segment is held.
+bool DpmiSegmentInUse(std::uint16_t ASegment);
+// The paragraph counts of the block requests since the last take, refused ones included.
+std::vector<std::uint16_t> DpmiTakeAllocationRequests();

@@ -13,11 +13,13 @@ struct TFossilPort {
   bool Carrier = true;
   int TransmitRoom = -1;
   int Inits = 0, Deinits = 0;
+  std::int32_t ControlCFlag = -1;
   std::deque<unsigned char> Receive;
   std::string Sent;
 };
 
 TFossilPort Ports[FOSSIL_PORTS];
+std::vector<TFossilCall> Calls;
 
 // The port named by DX, or null.
 TFossilPort *PortOf(const TRealModeRegs &R) {
@@ -36,10 +38,13 @@ void FossilStatus(TRealModeRegs &R, TFossilPort &P) {
   SetRegAL(R, static_cast<std::uint8_t>(0x08 | (P.Carrier ? 0x80 : 0)));
 }
 
-// AH=04h: initialise; answers 1954h when BX holds 4F50h.
+// AH=04h: initialise; with BX=4F50h, ES:CX names the control-C flag byte.
 void FossilInit(TRealModeRegs &R, TFossilPort &P) {
   P.Initialised = true;
   ++P.Inits;
+  P.ControlCFlag = static_cast<std::uint16_t>(R.EBX) == 0x4F50
+                       ? static_cast<std::int32_t>(R.ES) * 16 + static_cast<std::uint16_t>(R.ECX)
+                       : -1;
   SetRegAX(R, 0x1954);
   R.EBX = (R.EBX & 0xFFFF0000u) | 0x1B05;  // highest function, revision
 }
@@ -71,20 +76,16 @@ void FossilWriteBlock(TRealModeRegs &R, TFossilPort &P) {
   SetRegAX(R, static_cast<std::uint16_t>(n));
 }
 
-}  // namespace
-
-void FossilInterrupt(TRealModeRegs &R) {
+// The service proper, for a port the driver has or none.
+void FossilService(TRealModeRegs &R) {
   TFossilPort *p = PortOf(R);
-  const std::uint8_t ah = RegAH(R);
   if (!p) {
     SetRegAX(R, 0);
     return;
   }
-  switch (ah) {
+  switch (RegAH(R)) {
     case 0x03: FossilStatus(R, *p); break;
-    case 0x04:
-      if (static_cast<std::uint16_t>(R.EBX) == 0x4F50) FossilInit(R, *p); else SetRegAX(R, 0);
-      break;
+    case 0x04: FossilInit(R, *p); break;
     case 0x05: FossilDeinit(R, *p); break;
     case 0x18: FossilReadBlock(R, *p); break;
     case 0x19: FossilWriteBlock(R, *p); break;
@@ -92,9 +93,27 @@ void FossilInterrupt(TRealModeRegs &R) {
   }
 }
 
+}  // namespace
+
+void FossilInterrupt(TRealModeRegs &R) {
+  TFossilCall call{R, R};
+  FossilService(R);
+  call.Out = R;
+  Calls.push_back(call);
+}
+
 void FossilReset() {
   for (auto &p : Ports) p = TFossilPort{};
+  Calls.clear();
 }
+
+std::vector<TFossilCall> FossilTakeCalls() {
+  std::vector<TFossilCall> c;
+  c.swap(Calls);
+  return c;
+}
+
+std::int32_t FossilControlCFlag(int APort) { return Ports[APort].ControlCFlag; }
 
 void FossilLineReceive(int APort, const std::string &ABytes) {
   for (unsigned char c : ABytes) Ports[APort].Receive.push_back(c);

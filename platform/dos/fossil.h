@@ -3,14 +3,26 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "platform/dos/dpmi.h"
 
 constexpr int FOSSIL_PORTS = 4;
 constexpr std::uint8_t FOSSIL_INTERRUPT = 0x14;
 
-// The interrupt 14h service.
-void FossilInterrupt(struct TRealModeRegs &ARegs);
-// Puts every port back to its power-on state: not initialised, carrier on, queues empty.
+// One call of the interrupt 14h service: the register set on entry and on return.
+struct TFossilCall {
+  TRealModeRegs In, Out;
+};
+
+// The interrupt 14h service. Initialise (AH=04h) answers 1954h with or without BX=4F50h; with
+// it, ES:CX is kept as the address of the port's control-C flag byte.
+void FossilInterrupt(TRealModeRegs &ARegs);
+// Puts every port back to its power-on state (not initialised, carrier on, queues empty) and
+// forgets the calls recorded so far.
 void FossilReset();
+// Every call made since the last take (or reset), in order.
+std::vector<TFossilCall> FossilTakeCalls();
 // Bytes arriving from the caller's side of the line.
 void FossilLineReceive(int APort, const std::string &ABytes);
 // Everything the program has sent on the port so far, taken from the transmit queue.
@@ -21,6 +33,8 @@ void FossilSetCarrier(int APort, bool ACarrier);
 void FossilSetTransmitRoom(int APort, int ABytes);
 // Whether the port has been initialised (and not de-initialised since).
 bool FossilPortInitialised(int APort);
+// The linear address of the control-C flag byte given at the port's last initialise; -1 for none.
+std::int32_t FossilControlCFlag(int APort);
 // How many times the port has been initialised and de-initialised.
 int FossilInitCount(int APort);
 int FossilDeinitCount(int APort);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "platform/dos/bios.h"
 #include "platform/dos/dpmi.h"
@@ -23,22 +24,26 @@ TRealModeRegs Fossil(std::uint8_t AH, std::uint16_t APort, std::uint16_t ACX = 0
 
 TEST(DosStandIn, DosBlocksAreParagraphsAndCanBeRefused) {
   std::uint16_t seg1 = 0, sel1 = 0, seg2 = 0, sel2 = 0;
-  ASSERT_TRUE(DpmiAllocDosMemory(17, seg1, sel1));
-  ASSERT_TRUE(DpmiAllocDosMemory(1024, seg2, sel2));
-  EXPECT_EQ(seg2, seg1 + 2) << "17 bytes take two paragraphs";
+  DpmiTakeAllocationRequests();
+  ASSERT_TRUE(DpmiAllocDosMemory(2, seg1, sel1));
+  ASSERT_TRUE(DpmiAllocDosMemory(64, seg2, sel2));
+  EXPECT_EQ(seg2, seg1 + 2) << "the second block follows the two paragraphs of the first";
+  EXPECT_TRUE(DpmiSegmentInUse(seg1));
   const char text[] = "hello";
   EXPECT_TRUE(DpmiCopyTo(sel1, 0, text, 5));
   EXPECT_EQ(std::memcmp(DosMemory + seg1 * 16, "hello", 5), 0);
   EXPECT_FALSE(DpmiCopyTo(sel1, 30, text, 5)) << "past the block's end";
   EXPECT_TRUE(DpmiFreeDosMemory(sel1));
   EXPECT_FALSE(DpmiFreeDosMemory(sel1));
+  EXPECT_FALSE(DpmiSegmentInUse(seg1));
   EXPECT_TRUE(DpmiFreeDosMemory(sel2));
   EXPECT_EQ(DpmiBlocksInUse(), 0);
 
   DpmiRefuseNextAllocations(1);
-  EXPECT_FALSE(DpmiAllocDosMemory(16, seg1, sel1));
-  ASSERT_TRUE(DpmiAllocDosMemory(16, seg1, sel1));
+  EXPECT_FALSE(DpmiAllocDosMemory(1, seg1, sel1));
+  ASSERT_TRUE(DpmiAllocDosMemory(1, seg1, sel1));
   EXPECT_TRUE(DpmiFreeDosMemory(sel1));
+  EXPECT_EQ(DpmiTakeAllocationRequests(), (std::vector<std::uint16_t>{2, 64, 1, 1})) << "refused requests too";
 }
 
 TEST(DosStandIn, VideoMemoryThroughTheConventionalSelector) {
@@ -59,7 +64,7 @@ TEST(DosStandIn, FossilDriverMovesBlocksAndReportsCarrier) {
   EXPECT_NE(RegAL(st) & 0x80, 0) << "carrier";
 
   std::uint16_t seg = 0, sel = 0;
-  ASSERT_TRUE(DpmiAllocDosMemory(1024, seg, sel));
+  ASSERT_TRUE(DpmiAllocDosMemory(64, seg, sel));
   FossilLineReceive(1, std::string("\xff\xfb\x01x", 4));
   EXPECT_EQ(RegAH(Fossil(0x03, 1)) & 1, 1);
   EXPECT_EQ(RegAX(Fossil(0x18, 1, 1024, seg)), 4);
@@ -78,6 +83,31 @@ TEST(DosStandIn, FossilDriverMovesBlocksAndReportsCarrier) {
   Fossil(0x05, 1);
   EXPECT_FALSE(FossilPortInitialised(1));
   EXPECT_EQ(RegAX(Fossil(0x04, 9)), 0) << "no such port";
+}
+
+TEST(DosStandIn, FossilRecordsEveryCallAndTheControlCFlag) {
+  FossilReset();
+  TRealModeRegs r{};
+  SetRegAH(r, 0x04);
+  r.EDX = 2;
+  r.EBX = 0x4F50;
+  r.ES = 0x2345;
+  r.ECX = 0x0006;
+  ASSERT_TRUE(DpmiRealModeInterrupt(FOSSIL_INTERRUPT, r));
+  EXPECT_EQ(FossilControlCFlag(2), 0x23456);
+  SetRegAH(r, 0x04);
+  r.EBX = 0;
+  ASSERT_TRUE(DpmiRealModeInterrupt(FOSSIL_INTERRUPT, r));
+  EXPECT_EQ(RegAX(r), 0x1954) << "the flag is optional";
+  EXPECT_EQ(FossilControlCFlag(2), -1);
+
+  const std::vector<TFossilCall> calls = FossilTakeCalls();
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(RegAH(calls[0].In), 0x04);
+  EXPECT_EQ(calls[0].In.ES, 0x2345);
+  EXPECT_EQ(RegAX(calls[0].Out), 0x1954);
+  EXPECT_EQ(calls[1].In.EBX, 0u);
+  EXPECT_TRUE(FossilTakeCalls().empty());
 }
 
 TEST(DosStandIn, BiosKeysReachTheConsoleLibrary) {
