@@ -1,3 +1,4 @@
+// The parts of comm every build shares: the receive filters, the receive buffer and sending.
 #include "velkor/comm.h"
 
 #include "platform/clock.h"
@@ -6,14 +7,13 @@ namespace {
 
 constexpr unsigned char IAC = 255, SB = 250, SE = 240, WILL = 251, DONT = 254;
 constexpr unsigned char CR = 13, LF = 10, NUL = 0;
-constexpr int RECEIVE_BLOCK = 1024;
 
 }  // namespace
 
-static std::string FBuffer;
-static bool FCarrier = true;
-static std::int32_t FCommNumber = -1;
-static TCommFilter FFilter = {tsData, fsNone};
+std::string FBuffer;
+bool FCarrier = true;
+std::int32_t FCommNumber = -1;
+TCommFilter FFilter = {tsData, fsNone};
 
 void CommResetState() {
   FBuffer.clear();
@@ -76,25 +76,7 @@ std::string CommDoubleIAC(const std::string &AText) {
   return out;
 }
 
-// ---- Connection -----------------------------------------------------------------------
-
-void CommOpen(std::int32_t ACommNumber) {
-  FCommNumber = ACommNumber;
-  if (!CommSysOpen(ACommNumber)) FCarrier = false;
-}
-
-bool CommCarrier() { return FCarrier; }
-
-// One receive attempt while the buffer is empty: readiness poll, then one receive.
-static void ReceiveData() {
-  if (!FBuffer.empty() || CommSysReadable(FCommNumber) != 1) return;
-  unsigned char block[RECEIVE_BLOCK];
-  const int n = CommSysReceive(FCommNumber, block, RECEIVE_BLOCK);
-  if (n <= 0) { FCarrier = false; return; }
-  std::string data(reinterpret_cast<const char *>(block), static_cast<std::size_t>(n));
-  if (CommSysTelnet) data = StripTelnetIAC(FFilter, data);
-  FBuffer = FoldLineEnds(FFilter, data);
-}
+// ---- Receive buffer and sending ----------------------------------------------------------
 
 bool CommCharAvail() {
   ReceiveData();
@@ -104,7 +86,7 @@ bool CommCharAvail() {
 // Waits until a byte is buffered or the carrier is gone; true when a byte is there.
 static bool CommWaitChar() {
   while (FBuffer.empty()) {
-    if (!FCarrier) return false;
+    if (!CommCarrier()) return false;
     ClockSleep(1);
     ReceiveData();
   }
@@ -129,21 +111,6 @@ void CommWrite(const std::string &AText) {
 
 void CommWriteRaw(const std::string &AText) {
   CommWriteBlock(AText.data(), static_cast<std::int32_t>(AText.size()));
-}
-
-void CommWriteBlock(const void *Block, std::int32_t BlockLen) {
-  const unsigned char *p = static_cast<const unsigned char *>(Block);
-  while (BlockLen > 0) {
-    const int sent = CommSysSend(FCommNumber, p, BlockLen);
-    if (sent <= 0) { FCarrier = false; return; }
-    p += sent;
-    BlockLen -= sent;
-  }
-}
-
-void CommClose(bool ADisconnect) {
-  if (ADisconnect) CommSysShutdown(FCommNumber);
-  CommSysClose(FCommNumber);
 }
 
 void CommFlushOutBuffer() {}

@@ -1,8 +1,10 @@
-// Comm: the connection to the caller over a socket handed over by the board.
+// Comm: the connection to the caller, handed over by the board: a socket (Linux and Windows),
+// or in the DOS build a serial port behind the FOSSIL driver.
 //
-// Received bytes are cleaned of telnet commands and their line ends folded to CR; byte 255 is
-// doubled on the way out. The filters keep their state from one receive to the next, so a
-// command or a CR LF split over two receives is handled as if it had come whole.
+// Over a socket, received bytes are cleaned of telnet commands and byte 255 is doubled on the
+// way out; on the serial line bytes pass as they are. Line ends are folded to CR on both. The
+// filters keep their state from one receive to the next, so a command or a CR LF split over two
+// receives is handled as if it had come whole.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -10,9 +12,11 @@
 
 // ---- Connection -----------------------------------------------------------------------
 
-// Takes the descriptor and switches it to blocking mode (sends block, receives never do).
+// Takes the descriptor and switches it to blocking mode (sends block, receives never do);
+// serial: initialises FOSSIL port ACommNumber - 1.
 void CommOpen(std::int32_t ACommNumber);
-// False once a receive failed, the peer closed, or a send failed.
+// False once a receive failed, the peer closed, or a send failed; serial: the driver's
+// carrier-detect bit, asked at each call.
 bool CommCarrier();
 // True when a received byte is waiting (one receive attempt when the buffer is empty).
 bool CommCharAvail();
@@ -20,13 +24,14 @@ bool CommCharAvail();
 unsigned char CommPeekChar();
 // The first waiting byte, taken; waits for one (0 when the carrier is lost meanwhile).
 unsigned char CommReadChar();
-// Sends the text with every byte 255 doubled.
+// Sends the text with every byte 255 doubled (on a link that speaks telnet).
 void CommWrite(const std::string &AText);
 // Sends the text unchanged.
 void CommWriteRaw(const std::string &AText);
 // Sends the whole block, continuing partial sends; a failed send marks the carrier lost.
 void CommWriteBlock(const void *Block, std::int32_t BlockLen);
-// Closes the descriptor, first shutting it down both ways when ADisconnect is true.
+// Closes the descriptor, first shutting it down both ways when ADisconnect is true; serial:
+// de-initialises the port when ADisconnect is true, else leaves it initialised.
 void CommClose(bool ADisconnect);
 // Does nothing (kept for the kit's interface).
 void CommFlushOutBuffer();
@@ -57,13 +62,29 @@ std::string FoldLineEnds(TCommFilter &AFilter, const std::string &AData);
 // Doubles every byte 255.
 std::string CommDoubleIAC(const std::string &AText);
 
-// ---- Platform form of the link (one per build) ----------------------------------------
+// ---- Module state and the link's form (one per build) ---------------------------------
+// comm.cpp holds the receive buffer and what is built on it; the link's form (comm_socket.cpp,
+// or dos/comm_fossil.cpp) opens, closes, sends, receives and answers the carrier.
 
+// Received bytes not yet taken, already filtered.
+extern std::string FBuffer;
+// The carrier as last seen.
+extern bool FCarrier;
+// The connection as the link knows it: the descriptor, or the FOSSIL port number.
+extern std::int32_t FCommNumber;
+// The receive filters' state between receives.
+extern TCommFilter FFilter;
+
+// One receive attempt while the buffer is empty: the link's bytes, filtered, into FBuffer.
+void ReceiveData();
 // True when the link speaks telnet (commands stripped, 255 doubled); false on a serial line.
 extern const bool CommSysTelnet;
 // Whether the handle can be the connection: an open stream socket, the only kind a board hands
-// over (on a serial line the driver says at open whether the port can be used).
+// over; on a serial line, a number that names a port.
 bool CommSysUsable(std::int32_t AHandle);
+
+// ---- Socket calls behind comm_socket.cpp (Linux and Windows) ------------------------------
+
 // Prepares the handle (blocking mode); false when the link cannot be used at all.
 bool CommSysOpen(std::int32_t AHandle);
 // Readiness with zero timeout: 1 readable (or hung up), 0 nothing, -1 the test failed.

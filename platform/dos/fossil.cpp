@@ -11,6 +11,7 @@ namespace {
 struct TFossilPort {
   bool Initialised = false;
   bool Carrier = true;
+  bool Takes = true;
   int TransmitRoom = -1;
   int Inits = 0, Deinits = 0;
   std::int32_t ControlCFlag = -1;
@@ -85,7 +86,9 @@ void FossilService(TRealModeRegs &R) {
   }
   switch (RegAH(R)) {
     case 0x03: FossilStatus(R, *p); break;
-    case 0x04: FossilInit(R, *p); break;
+    case 0x04:
+      if (p->Takes) FossilInit(R, *p); else SetRegAX(R, 0);
+      break;
     case 0x05: FossilDeinit(R, *p); break;
     case 0x18: FossilReadBlock(R, *p); break;
     case 0x19: FossilWriteBlock(R, *p); break;
@@ -126,6 +129,8 @@ std::string FossilLineTakeSent(int APort) {
 }
 
 void FossilSetCarrier(int APort, bool ACarrier) { Ports[APort].Carrier = ACarrier; }
+
+void FossilSetTakesPort(int APort, bool ATakes) { Ports[APort].Takes = ATakes; }
 
 void FossilSetTransmitRoom(int APort, int ABytes) { Ports[APort].TransmitRoom = ABytes; }
 

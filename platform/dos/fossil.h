@@ -29,6 +29,9 @@ void FossilLineReceive(int APort, const std::string &ABytes);
 std::string FossilLineTakeSent(int APort);
 // The carrier-detect line of the port.
 void FossilSetCarrier(int APort, bool ACarrier);
+// Whether the driver takes the port at initialise (answering 1954h); a port it does not take
+// still answers the status call, as the BIOS serial service behind a missing driver does.
+void FossilSetTakesPort(int APort, bool ATakes);
 // How many bytes the transmit buffer takes per write block call (negative: no limit).
 void FossilSetTransmitRoom(int APort, int ABytes);
 // Whether the port has been initialised (and not de-initialised since).

@@ -3,6 +3,7 @@
 
 #include "velkor/comm.h"
 #include "velkor/door.h"
+#include "velkor/tests/link_up.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ class DoorEvents : public ::testing::Test {
  protected:
   void SetUp() override {
     DoorResetState();
-    CommResetState();
+    TestLinkUp();
     ClockNowHook = FakeClock;
     FakeNow = START;
     Calls.clear();
