@@ -16,8 +16,9 @@ using TScreenBuffer = std::array<std::array<TCharInfo, 80>, 25>;
 
 void CursorHide();
 void CursorShow();
-// Writes the text from column AX of row AY in attribute AAttr, cut at column 80; the last
-// cell of the screen (column 80, row 25) is left alone.
+// Writes the text from column AX of row AY in attribute AAttr, cut at column 80; the console
+// model's form leaves the screen's last cell (column 80, row 25) alone, the DOS build's form in
+// video memory writes it.
 void FastWrite(const std::string &ALine, unsigned char AX, unsigned char AY, unsigned char AAttr);
 // The attribute of a cell; 7 off the screen.
 unsigned char GetAttrAt(unsigned char AX, unsigned char AY);
@@ -27,7 +28,7 @@ unsigned char GetCharAt(unsigned char AX, unsigned char AY);
 void GotoXYAbs(std::uint16_t AXY);
 // The cursor's packed position within the current window.
 std::uint16_t WhereXYAbs();
-// Writes every cell back through FastWrite (so the last cell of the screen is not restored).
+// Writes every cell back through FastWrite (so the console model's last cell is not restored).
 void ScreenRestore(const TScreenBuffer &AScreenBuffer);
 // Copies every cell of the screen into the buffer.
 void ScreenSave(TScreenBuffer &AScreenBuffer);

@@ -6,23 +6,47 @@
 #include "platform/textcon.h"
 #include "velkor/crt2.h"
 #include "velkor/door.h"
+#include "velkor/videoutils.h"
 
 namespace {
 
 TDateTime FakeNow = 1'700'000'000'000;
 TDateTime FakeClockNow() { return FakeNow; }
 
-// The characters of row 25, columns AX1 to AX2.
+// The screen's last cell: written with the frame's separator in video memory, left alone in
+// the console model.
+#if VRAK_PLATFORM_DOS
+constexpr char kLastCellCh = static_cast<char>(254);
+constexpr unsigned char kLastCellAttr = 0x1E;
+#else
+constexpr char kLastCellCh = ' ';
+constexpr unsigned char kLastCellAttr = 0x07;
+#endif
+
+// The characters of row 25, columns AX1 to AX2, where FastWrite put them.
 std::string StatusText(int AX1, int AX2) {
   std::string s;
-  for (int x = AX1; x <= AX2; ++x) s += static_cast<char>(ConGetCell(x, 25).Ch);
+  for (int x = AX1; x <= AX2; ++x) s += static_cast<char>(GetCharAt(static_cast<unsigned char>(x), 25));
   return s;
+}
+
+// The attribute of column AX of row 25.
+unsigned char StatusAttr(int AX) { return GetAttrAt(static_cast<unsigned char>(AX), 25); }
+
+// Every cell of the screen blank in light grey, whichever screen FastWrite writes.
+void BlankScreen() {
+  for (unsigned char y = 1; y <= 25; ++y)
+    for (unsigned char x = 1; x <= 80; ++x) {
+      SetCharAt(' ', x, y);
+      SetAttrAt(7, x, y);
+    }
 }
 
 class StatusBar : public ::testing::Test {
  protected:
   void SetUp() override {
     ConReset();
+    BlankScreen();
     Crt2Init();
     DoorResetState();
     ClockNowHook = FakeClockNow;
@@ -41,24 +65,23 @@ TEST_F(StatusBar, FiveWritesOnRow25) {
   DoorOnStatusBar();
   const std::string sep(1, static_cast<char>(254));
   EXPECT_EQ(StatusText(1, 80), sep + " " + "Ann Example           " + "    " + sep + " " + "Velkor v13.09.02" + "  " + sep + " " +
-                                   "Idle: 01:15" + " " + sep + " " + "Left: 01:02:05" + "  ");
-  EXPECT_EQ(ConGetCell(1, 25).Attr, 0x1E);
-  EXPECT_EQ(ConGetCell(2, 25).Attr, 0x1E);
-  EXPECT_EQ(ConGetCell(3, 25).Attr, 0x1F);
-  EXPECT_EQ(ConGetCell(24, 25).Attr, 0x1F);  // padding is written in the name's colour
-  EXPECT_EQ(ConGetCell(29, 25).Attr, 0x1E);
-  EXPECT_EQ(ConGetCell(31, 25).Attr, 0x1F);
-  EXPECT_EQ(ConGetCell(51, 25).Attr, 0x1F);
-  EXPECT_EQ(ConGetCell(63, 25).Attr, 0x1E);
-  EXPECT_EQ(ConGetCell(78, 25).Attr, 0x1F);
-  EXPECT_EQ(ConGetCell(79, 25).Attr, 0x1E);
-  EXPECT_EQ(ConGetCell(80, 25).Ch, ' ');  // the screen's last cell is left alone
-  EXPECT_EQ(ConGetCell(80, 25).Attr, 0x07);
+                                   "Idle: 01:15" + " " + sep + " " + "Left: 01:02:05" + " " + kLastCellCh);
+  EXPECT_EQ(StatusAttr(1), 0x1E);
+  EXPECT_EQ(StatusAttr(2), 0x1E);
+  EXPECT_EQ(StatusAttr(3), 0x1F);
+  EXPECT_EQ(StatusAttr(24), 0x1F);  // padding is written in the name's colour
+  EXPECT_EQ(StatusAttr(29), 0x1E);
+  EXPECT_EQ(StatusAttr(31), 0x1F);
+  EXPECT_EQ(StatusAttr(51), 0x1F);
+  EXPECT_EQ(StatusAttr(63), 0x1E);
+  EXPECT_EQ(StatusAttr(78), 0x1F);
+  EXPECT_EQ(StatusAttr(79), 0x1E);
+  EXPECT_EQ(StatusAttr(80), kLastCellAttr);
   EXPECT_EQ(ConWhereX(), 12);
   EXPECT_EQ(ConWhereY(), 7);
   EXPECT_EQ(GetTextAttr(), 0x2A);
   EXPECT_EQ(ConGetTextAttr(), 0x2A);
-  for (int y = 1; y <= 24; ++y) ASSERT_EQ(ConGetCell(1, y).Ch, ' ') << y;
+  for (unsigned char y = 1; y <= 24; ++y) ASSERT_EQ(GetCharAt(1, y), ' ') << y;
 }
 
 TEST_F(StatusBar, EmptyAndLongNames) {
