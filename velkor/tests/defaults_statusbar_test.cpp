@@ -6,41 +6,12 @@
 #include "platform/textcon.h"
 #include "velkor/crt2.h"
 #include "velkor/door.h"
-#include "velkor/videoutils.h"
+#include "velkor/tests/status_row.h"
 
 namespace {
 
 TDateTime FakeNow = 1'700'000'000'000;
 TDateTime FakeClockNow() { return FakeNow; }
-
-// The screen's last cell: written with the frame's separator in video memory, left alone in
-// the console model.
-#if VRAK_PLATFORM_DOS
-constexpr char kLastCellCh = static_cast<char>(254);
-constexpr unsigned char kLastCellAttr = 0x1E;
-#else
-constexpr char kLastCellCh = ' ';
-constexpr unsigned char kLastCellAttr = 0x07;
-#endif
-
-// The characters of row 25, columns AX1 to AX2, where FastWrite put them.
-std::string StatusText(int AX1, int AX2) {
-  std::string s;
-  for (int x = AX1; x <= AX2; ++x) s += static_cast<char>(GetCharAt(static_cast<unsigned char>(x), 25));
-  return s;
-}
-
-// The attribute of column AX of row 25.
-unsigned char StatusAttr(int AX) { return GetAttrAt(static_cast<unsigned char>(AX), 25); }
-
-// Every cell of the screen blank in light grey, whichever screen FastWrite writes.
-void BlankScreen() {
-  for (unsigned char y = 1; y <= 25; ++y)
-    for (unsigned char x = 1; x <= 80; ++x) {
-      SetCharAt(' ', x, y);
-      SetAttrAt(7, x, y);
-    }
-}
 
 class StatusBar : public ::testing::Test {
  protected:

@@ -9,6 +9,8 @@
 #include "platform/textcon.h"
 #include "velkor/door.h"
 #include "velkor/tests/dropfiles_tempdir.h"
+#include "velkor/tests/link_up.h"
+#include "velkor/tests/status_row.h"
 #include "velkor/tests/stdout_capture.h"
 
 namespace {
@@ -23,13 +25,6 @@ void OnTimeUp() { Calls.push_back("timeup"); }
 void OnTimeOutWarning(std::uint8_t AMinutes) { Calls.push_back("idle-warn " + std::to_string(AMinutes)); }
 void OnTimeUpWarning(std::uint8_t AMinutes) { Calls.push_back("time-warn " + std::to_string(AMinutes)); }
 void OnCLP(char AKey, const std::string &) { Calls.push_back(std::string("switch ") + AKey); }
-
-// The characters of row 25.
-std::string StatusRow() {
-  std::string s;
-  for (int x = 1; x <= CON_COLS; ++x) s += static_cast<char>(ConGetCell(x, 25).Ch);
-  return s;
-}
 
 // Starts the door as a board does with switches alone.
 void StartFromSwitches(std::vector<std::string> AArgs) {
@@ -55,10 +50,11 @@ void ExpectStartBehaviour() {
 
   // The status line: no name, the kit's own name and version, an hour left.
   ConReset();
+  BlankScreen();
   DoorOnStatusBar();
   const std::string sep(1, static_cast<char>(254));
-  EXPECT_EQ(StatusRow(), sep + " " + std::string(22, ' ') + "    " + sep + " " + "Velkor v13.09.02" + "  " + sep + " " +
-                             "Idle: 00:00" + " " + sep + " " + "Left: 01:00:00" + "  ");
+  EXPECT_EQ(StatusText(), sep + " " + std::string(22, ' ') + "    " + sep + " " + "Velkor v13.09.02" + "  " + sep + " " +
+                              "Idle: 00:00" + " " + sep + " " + "Left: 01:00:00" + " " + kLastCellCh);
 
   // The default hooks in place, the optional ones empty.
   const struct { const char *Name; bool InPlace; } hooks[] = {
@@ -82,6 +78,7 @@ void ExpectStartBehaviour() {
 
   // The session checks run only once a connection has switched them on, with the idle limit at
   // 300 seconds and the idle check on.
+  TestLinkUp();
   Calls.clear();
   DoorOnHangup = OnHangup;
   DoorOnTimeOut = OnTimeOut;
