@@ -6,8 +6,11 @@
 
 TDateTime (*ClockNowHook)() = ClockSystemNow;
 void (*ClockSleepHook)(int) = ClockSystemSleep;
+std::int64_t (*ClockTicksHook)() = ClockSystemTicks;
 
 TDateTime ClockNow() { return ClockNowHook(); }
+
+std::int64_t ClockTicks() { return ClockTicksHook(); }
 
 void ClockSleep(int AMilliseconds) {
   if (AMilliseconds > 0) ClockSleepHook(AMilliseconds);
@@ -70,4 +73,9 @@ TDateTime ClockSystemNow() {
 
 void ClockSystemSleep(int AMilliseconds) {
   std::this_thread::sleep_for(std::chrono::milliseconds(AMilliseconds));
+}
+
+std::int64_t ClockSystemTicks() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }

@@ -15,9 +15,13 @@ struct TClockFields {
 // Replaceable sources of the time and of sleeping (tests set these).
 extern TDateTime (*ClockNowHook)();
 extern void (*ClockSleepHook)(int AMilliseconds);
+// A monotonic count of milliseconds from an arbitrary origin, never set back (tests set it).
+extern std::int64_t (*ClockTicksHook)();
 
 // The current local date and time.
 TDateTime ClockNow();
+// Milliseconds of the monotonic clock: for measuring how long something took.
+std::int64_t ClockTicks();
 // Sleeps for the given number of milliseconds (0 or less returns at once).
 void ClockSleep(int AMilliseconds);
 // The whole number of seconds between two times: size of the difference, fraction dropped.
@@ -30,5 +34,6 @@ TDateTime ClockEncode(int AYear, int AMonth, int ADay, int AHour = 0, int AMinut
 // The platform's own forms behind the hooks.
 TDateTime ClockSystemNow();
 void ClockSystemSleep(int AMilliseconds);
+std::int64_t ClockSystemTicks();
 // The local date and time of a system time (one form per build).
 std::tm ClockSystemLocalTime(std::time_t ATime);

@@ -37,7 +37,7 @@ struct TKeyboard {
   bool Ended;              // end of input (or a read error) seen
   std::string Pending;     // bytes read but not yet turned into keys
   bool EscWaiting;         // an unfinished escape sequence is waiting for more bytes
-  TDateTime PendingSince;  // since when it waits
+  std::int64_t PendingSince;  // since when it waits (monotonic clock)
   std::deque<unsigned char> Keys;
   bool AfterCR;            // the last key byte was CR: a following LF or NUL is dropped
 };
@@ -120,7 +120,7 @@ static std::size_t KeyboardSequenceLength(bool AWaitedOut, bool &ASwallow) {
 
 // Turns one escape sequence at the start of Pending into keys; false when it must wait.
 static bool KeyboardTakeEscape() {
-  const TDateTime now = ClockNow();
+  const std::int64_t now = ClockTicks();
   if (!Keyboard.EscWaiting) Keyboard.PendingSince = now;
   Keyboard.EscWaiting = true;
   const bool waitedOut = Keyboard.Ended || now - Keyboard.PendingSince >= ESC_WAIT_MS;

@@ -15,6 +15,12 @@ enum TDoorEmulationType : std::uint8_t { etANSI = 0, etASCII = 1 };
 enum TDoorLastKeyType : std::uint8_t { lkNone = 0, lkSysOp = 1, lkUser = 2 };
 
 // The records below hold their start values as declared; DoorResetState puts them back.
+// Their times are local wall-clock date-times, for the dates and times shown; beside each, a
+// stamp of the monotonic clock (ClockTicks) from which the session checks count, so a change
+// of the wall clock (daylight saving, a set clock) neither cuts a caller off nor gives time.
+
+// A monotonic stamp before every other: the session checks next run at once.
+inline constexpr std::int64_t DOOR_TICKS_NEVER = INT64_MIN;
 
 // What the board told the door.
 struct TDoorDropInfo {
@@ -43,6 +49,8 @@ struct TDoorSession {
   bool PipeWrite = true;
   bool VeskWrite = false;
   TDateTime TimeOn = 0;
+  std::int64_t EventsTicks = DOOR_TICKS_NEVER;  // EventsTime on the monotonic clock
+  std::int64_t TimeOnTicks = 0;                 // TimeOn on the monotonic clock
 };
 
 // The last key read.
@@ -51,6 +59,7 @@ struct TDoorLastKey {
   bool Extended = false;
   TDoorLastKeyType Location = lkNone;
   TDateTime Time = 0;
+  std::int64_t TimeTicks = 0;  // Time on the monotonic clock: the idle count starts here
 };
 
 // Texts for a MORE prompt, offered to applications.
@@ -160,6 +169,8 @@ unsigned char DoorReadKey();
 // only the parameterless ESC [ A to D give the extended keys H, P, M, K. Every build's key
 // reader takes the connection's keys through it.
 void DoorReadCommKey(unsigned char &ACh);
+// Records the key being returned: DoorLastKey.Ch, Time and TimeTicks (the idle count restarts).
+void DoorKeyReturned(unsigned char ACh);
 
 // ---- Line editor and light-bar menu ---------------------------------------------------
 

@@ -14,10 +14,15 @@ static std::int32_t ClampSeconds(std::int64_t ASeconds) {
 
 bool DoorCarrier() { return Stdio ? !ConInputEnded() : CommCarrier(); }
 
-std::int32_t DoorSecondsIdle() { return ClampSeconds(ClockSecondsBetween(ClockNow(), DoorLastKey.Time)); }
+// Whole seconds of the monotonic clock since the stamp; DOOR_TICKS_NEVER lies before all.
+static std::int64_t DoorSecondsSince(std::int64_t AStamp) {
+  return AStamp == DOOR_TICKS_NEVER ? INT64_MAX : ClockSecondsBetween(ClockTicks(), AStamp);
+}
+
+std::int32_t DoorSecondsIdle() { return ClampSeconds(DoorSecondsSince(DoorLastKey.TimeTicks)); }
 
 std::int32_t DoorSecondsLeft() {
-  return ClampSeconds(DoorDropInfo.MaxSeconds - ClockSecondsBetween(ClockNow(), DoorSession.TimeOn));
+  return ClampSeconds(DoorDropInfo.MaxSeconds - DoorSecondsSince(DoorSession.TimeOnTicks));
 }
 
 // The minutes of a warning when ASeconds is 1, 61, ... 301; -1 otherwise.
@@ -27,8 +32,7 @@ static int WarningMinutes(std::int32_t ASeconds) {
 
 void DoorDoEvents() {
   if (!DoorSession.Events) return;
-  const TDateTime now = ClockNow();
-  if (ClockSecondsBetween(now, DoorSession.EventsTime) < 1) return;
+  if (DoorSecondsSince(DoorSession.EventsTicks) < 1) return;
   if (!DoorCarrier() && DoorOnHangup) DoorOnHangup();
   if (DoorSession.DoIdleCheck) {
     if (DoorSecondsIdle() > DoorSession.MaxIdle && DoorOnTimeOut) DoorOnTimeOut();
@@ -39,6 +43,7 @@ void DoorDoEvents() {
   const int timeWarn = WarningMinutes(DoorSecondsLeft());
   if (timeWarn >= 0 && DoorOnTimeUpWarning) DoorOnTimeUpWarning(static_cast<std::uint8_t>(timeWarn));
   DoorSession.EventsTime = ClockNow();
+  DoorSession.EventsTicks = ClockTicks();
 }
 
 // End of standard input in local and stdio modes: the caller has gone, as a dropped carrier.

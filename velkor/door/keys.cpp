@@ -88,6 +88,12 @@ void DoorReadCommKey(unsigned char &ACh) {
   DoorLastKey.Location = lkUser;
 }
 
+void DoorKeyReturned(unsigned char ACh) {
+  DoorLastKey.Ch = ACh;
+  DoorLastKey.Time = ClockNow();
+  DoorLastKey.TimeTicks = ClockTicks();
+}
+
 unsigned char DoorReadKey() {
   unsigned char ch = 0;
   DoorLastKey.Location = lkNone;
@@ -99,7 +105,6 @@ unsigned char DoorReadKey() {
       DoorReadCommKey(ch);
     }
   } while (DoorLastKey.Location == lkNone);
-  DoorLastKey.Ch = ch;
-  DoorLastKey.Time = ClockNow();
+  DoorKeyReturned(ch);
   return ch;
 }

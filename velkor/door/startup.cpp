@@ -246,9 +246,8 @@ static void DoorChooseMode(const TDoorSwitches &ASwitches) {
 
 // The common end of start-up: times, derived names, and in connection mode the connection.
 static void DoorFinishStartup() {
-  const TDateTime now = ClockNow();
-  DoorLastKey.Time = now;
-  DoorSession.TimeOn = now;
+  DoorLastKey.Time = DoorSession.TimeOn = ClockNow();
+  DoorLastKey.TimeTicks = DoorSession.TimeOnTicks = ClockTicks();
   TDoorDropInfo &d = DoorDropInfo;
   d.RealNameOrAlias = d.RealName.empty() ? d.Alias : d.RealName;
   d.AliasOrRealName = d.Alias.empty() ? d.RealName : d.Alias;
@@ -257,6 +256,7 @@ static void DoorFinishStartup() {
   DoorInstallExitProc();
   DoorSession.Events = true;
   DoorSession.EventsTime = 0;
+  DoorSession.EventsTicks = DOOR_TICKS_NEVER;
   DoorClrScr();
 }
 

@@ -41,6 +41,7 @@ void HeldSleep(int AMilliseconds) {
 [[noreturn]] void RunDoor(int ASocket, TLimit ALimit) {
   signal(SIGPIPE, SIG_DFL);  // as in a freshly started door
   ClockNowHook = FakeClockNow;
+  ClockTicksHook = FakeClockNow;
   ClockSleepHook = HeldSleep;
   const std::string sock = "-S" + std::to_string(ASocket);
   char a0[] = "door", a1[] = "-N1";

@@ -20,12 +20,12 @@ class StatusBar : public ::testing::Test {
     BlankScreen();
     Crt2Init();
     DoorResetState();
-    ClockNowHook = FakeClockNow;
-    DoorLastKey.Time = FakeNow - 75'000;       // idle 75 s
-    DoorSession.TimeOn = FakeNow - 100'000;    // on for 100 s
+    ClockTicksHook = FakeClockNow;
+    DoorLastKey.TimeTicks = FakeNow - 75'000;       // idle 75 s
+    DoorSession.TimeOnTicks = FakeNow - 100'000;    // on for 100 s
     DoorDropInfo.MaxSeconds = 3825;            // 3725 s left
   }
-  void TearDown() override { ClockNowHook = ClockSystemNow; }
+  void TearDown() override { ClockTicksHook = ClockSystemTicks; }
 };
 
 TEST_F(StatusBar, FiveWritesOnRow25) {
@@ -74,7 +74,7 @@ TEST_F(StatusBar, LongProgramNameIsOverwrittenByTheIdleTime) {
 }
 
 TEST_F(StatusBar, IdleIsPaddedAndTimeLeftIsNot) {
-  DoorLastKey.Time = FakeNow - 6'000'000;  // 100 minutes idle: 12 characters, not cut
+  DoorLastKey.TimeTicks = FakeNow - 6'000'000;  // 100 minutes idle: 12 characters, not cut
   DoorDropInfo.MaxSeconds = 99;            // -1 s left
   DefaultOnStatusBar();
   EXPECT_EQ(StatusText(51, 62), "Idle: 100:00");

@@ -1,4 +1,5 @@
-// The once-a-second session checks with faked time and recording hooks.
+// The once-a-second session checks with faked clocks (the wall clock and the monotonic one) and
+// recording hooks.
 #include <gtest/gtest.h>
 
 #include "velkor/comm.h"
@@ -9,6 +10,8 @@ namespace {
 
 TDateTime FakeNow;
 TDateTime FakeClock() { return FakeNow; }
+std::int64_t FakeTicks;
+std::int64_t FakeTicksNow() { return FakeTicks; }
 
 std::vector<std::string> Calls;
 void OnHangup() { Calls.push_back("hangup"); }
@@ -18,6 +21,7 @@ void OnTimeOutWarning(std::uint8_t AMinutes) { Calls.push_back("idle-warn " + st
 void OnTimeUpWarning(std::uint8_t AMinutes) { Calls.push_back("time-warn " + std::to_string(AMinutes)); }
 
 constexpr TDateTime START = 1'800'000'000'000;
+constexpr std::int64_t TICKS0 = 5'000'000;
 
 class DoorEvents : public ::testing::Test {
  protected:
@@ -25,13 +29,16 @@ class DoorEvents : public ::testing::Test {
     DoorResetState();
     TestLinkUp();
     ClockNowHook = FakeClock;
-    FakeNow = START;
+    ClockTicksHook = FakeTicksNow;
+    At(0);
     Calls.clear();
     Stdio = false;
     DoorSession.Events = true;
     DoorSession.EventsTime = 0;
     DoorSession.TimeOn = START;
+    DoorSession.TimeOnTicks = TICKS0;
     DoorLastKey.Time = START;
+    DoorLastKey.TimeTicks = TICKS0;
     DoorOnHangup = OnHangup;
     DoorOnTimeOut = OnTimeOut;
     DoorOnTimeUp = OnTimeUp;
@@ -40,14 +47,20 @@ class DoorEvents : public ::testing::Test {
   }
   void TearDown() override {
     ClockNowHook = ClockSystemNow;
+    ClockTicksHook = ClockSystemTicks;
     DoorResetState();
     CommResetState();
+  }
+  // Both clocks AMs after the start.
+  static void At(std::int64_t AMs) {
+    FakeNow = START + AMs;
+    FakeTicks = TICKS0 + AMs;
   }
   // One pass at the given number of seconds after start, with the checks due again.
   std::vector<std::string> PassAt(std::int64_t ASeconds) {
     Calls.clear();
-    FakeNow = START + ASeconds * 1000;
-    DoorSession.EventsTime = 0;
+    At(ASeconds * 1000);
+    DoorSession.EventsTicks = DOOR_TICKS_NEVER;
     DoorDoEvents();
     return Calls;
   }
@@ -59,10 +72,10 @@ using V = std::vector<std::string>;
 
 TEST_F(DoorEvents, Queries) {
   DoorDropInfo.MaxSeconds = 100;
-  FakeNow = START + 30'999;
+  At(30'999);
   EXPECT_EQ(DoorSecondsIdle(), 30);
   EXPECT_EQ(DoorSecondsLeft(), 70);
-  FakeNow = START + 150'000;
+  At(150'000);
   EXPECT_EQ(DoorSecondsLeft(), -50);
   EXPECT_TRUE(DoorCarrier());
   Stdio = true;
@@ -71,16 +84,17 @@ TEST_F(DoorEvents, Queries) {
 
 TEST_F(DoorEvents, AtMostOnceASecond) {
   DoorDropInfo.MaxSeconds = 0;  // every pass that runs calls the time-up hook
-  FakeNow = START;
+  At(0);
   DoorDoEvents();
   EXPECT_EQ(Calls.size(), 1u);
-  FakeNow = START + 999;
+  At(999);
   DoorDoEvents();
   EXPECT_EQ(Calls.size(), 1u);
-  FakeNow = START + 1000;
+  At(1000);
   DoorDoEvents();
   EXPECT_EQ(Calls.size(), 2u);
   EXPECT_EQ(DoorSession.EventsTime, START + 1000);
+  EXPECT_EQ(DoorSession.EventsTicks, TICKS0 + 1000);
 }
 
 TEST_F(DoorEvents, NothingInLocalAndStdioModes) {
@@ -139,4 +153,32 @@ TEST_F(DoorEvents, EmptyHooksAreSkipped) {
   DoorDropInfo.MaxSeconds = 0;
   EXPECT_EQ(PassAt(301), V{});
   EXPECT_EQ(DoorSession.EventsTime, START + 301'000);
+}
+
+// A daylight-saving change or a clock set by hand: the wall clock steps an hour either way
+// while 20 real seconds pass. The counts follow the monotonic clock, nobody is cut off or given
+// an hour, and the records keep the wall-clock times.
+TEST_F(DoorEvents, WallClockStepsDoNotCount) {
+  DoorDropInfo.MaxSeconds = 1000;
+  for (const std::int64_t step : {3600'000, -3600'000}) {
+    SCOPED_TRACE(step);
+    Calls.clear();
+    DoorSession.EventsTicks = DOOR_TICKS_NEVER;
+    At(20'000);
+    FakeNow += step;
+    EXPECT_EQ(DoorSecondsIdle(), 20);
+    EXPECT_EQ(DoorSecondsLeft(), 980);
+    DoorDoEvents();
+    EXPECT_EQ(Calls, V{});
+    EXPECT_EQ(DoorSession.EventsTime, START + 20'000 + step);
+    // The checks stay once a second by the monotonic clock, whatever the wall clock does.
+    FakeTicks += 999;
+    FakeNow -= step;
+    DoorDoEvents();
+    EXPECT_EQ(DoorSession.EventsTicks, TICKS0 + 20'000);
+    FakeTicks += 1;
+    DoorDoEvents();
+    EXPECT_EQ(DoorSession.EventsTicks, TICKS0 + 21'000);
+    EXPECT_EQ(Calls, V{});
+  }
 }

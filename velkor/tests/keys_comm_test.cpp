@@ -28,9 +28,11 @@ TEST_F(KeysComm, CursorKeysAreExtended) {
 TEST_F(KeysComm, PlainKeyAndTime) {
   TestPeerSendSettled(Pair, "a");
   const TDateTime before = ClockNow();
+  const std::int64_t beforeTicks = ClockTicks();
   EXPECT_EQ(DoorReadKey(), 'a');
   EXPECT_FALSE(DoorLastKey.Extended);
   EXPECT_GE(DoorLastKey.Time, before);
+  EXPECT_GE(DoorLastKey.TimeTicks, beforeTicks);  // the idle count restarts
 }
 
 TEST_F(KeysComm, EscFollowedByOtherByteLeavesIt) {

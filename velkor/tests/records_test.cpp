@@ -38,6 +38,7 @@ void StartFromSwitches(std::vector<std::string> AArgs) {
 // What a door does before its start-up changes anything, checked through its operations.
 void ExpectStartBehaviour() {
   ClockNowHook = FakeClock;
+  ClockTicksHook = FakeClock;
   FakeNow = 0;
 
   // Stdio mode: text goes to standard output, pipe codes expanded, backtick codes as they are.
@@ -100,6 +101,7 @@ void ExpectStartBehaviour() {
   EXPECT_EQ(Calls, std::vector<std::string>{"timeout"});
 
   ClockNowHook = ClockSystemNow;
+  ClockTicksHook = ClockSystemTicks;
   DoorResetState();
 }
 
@@ -118,6 +120,7 @@ TEST(DoorRecords, ResetDoorStartsAsAFreshOne) {
   const std::string dropFile =
       dir.Write("DOOR32.SYS", "0\r\n7\r\n19200\r\nBoard\r\n12\r\nAnn Example\r\nAnn\r\n50\r\n5\r\n0\r\n4\r\n");
   ClockNowHook = FakeClock;
+  ClockTicksHook = FakeClock;
   FakeNow = 9000'000;
   Calls.clear();
   DoorOnCLP = OnCLP;
@@ -125,8 +128,8 @@ TEST(DoorRecords, ResetDoorStartsAsAFreshOne) {
   EXPECT_EQ(Calls, std::vector<std::string>{"switch Q"});
   EXPECT_EQ(DoorDropInfo.AliasOrRealName, "Ann");
   EXPECT_EQ(DoorSecondsLeft(), 300);
-  DoorSession = TDoorSession{false, true, FakeNow, 5, false, true, FakeNow};
-  DoorLastKey = TDoorLastKey{'x', true, lkUser, FakeNow};
+  DoorSession = TDoorSession{false, true, FakeNow, 5, false, true, FakeNow, FakeNow, FakeNow};
+  DoorLastKey = TDoorLastKey{'x', true, lkUser, FakeNow, FakeNow};
   Stdio = false;
   DoorProgramNameAndVersion = "Another Door v1";
   DoorLiteBarOptions = {"one", "two"};

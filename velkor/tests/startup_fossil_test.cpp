@@ -119,6 +119,7 @@ class FossilSession : public ::testing::Test {
     Crt2Init();
     SetTextAttr(7);
     ClockNowHook = FakeClock;
+    ClockTicksHook = FakeClock;
     ClockSleepHook = LoggedSleep;
     Pauses.clear();
     Hangups = 0;
@@ -127,6 +128,7 @@ class FossilSession : public ::testing::Test {
   void TearDown() override {
     if (DoorCommIsOpen()) DoorClose(false);
     ClockNowHook = ClockSystemNow;
+    ClockTicksHook = ClockSystemTicks;
     ClockSleepHook = ClockSystemSleep;
     Files.Remove();
   }

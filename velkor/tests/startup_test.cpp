@@ -29,6 +29,8 @@ namespace {
 
 constexpr TDateTime kNow = 1'800'000'000'000;
 TDateTime FakeNow() { return kNow; }
+constexpr std::int64_t kTicks = 123'456;
+std::int64_t FakeTicks() { return kTicks; }
 // Each pause is written to standard output, where the child's messages go too.
 void LoggedSleep(int AMilliseconds) { std::printf("<pause %d>", AMilliseconds); }
 
@@ -65,6 +67,7 @@ class Startup : public ::testing::Test {
     CommResetState();
     SetTextAttr(7);
     ClockNowHook = FakeNow;
+    ClockTicksHook = FakeTicks;
     ClockSleepHook = LoggedSleep;
     LoginCalls = 0;
     ClpSeen.clear();
@@ -80,6 +83,7 @@ class Startup : public ::testing::Test {
     TestDoorClose(Pair);
     TestPeerClose(Pair);
     ClockNowHook = ClockSystemNow;
+    ClockTicksHook = ClockSystemTicks;
     ClockSleepHook = ClockSystemSleep;
     Files.Remove();
     DoorResetState();
@@ -153,6 +157,8 @@ TEST_F(Startup, LocalModeWithoutModeSwitches) {
     EXPECT_FALSE(DoorCommIsOpen());
     EXPECT_EQ(DoorSession.TimeOn, kNow);
     EXPECT_EQ(DoorLastKey.Time, kNow);
+    EXPECT_EQ(DoorSession.TimeOnTicks, kTicks);
+    EXPECT_EQ(DoorLastKey.TimeTicks, kTicks);
   }
 }
 
@@ -183,6 +189,7 @@ TEST_F(Startup, ConnectionModeFromSwitches) {
   EXPECT_EQ(DoorDropInfo.MaxSeconds, 3600);
   EXPECT_TRUE(DoorSession.Events);
   EXPECT_EQ(DoorSession.EventsTime, 0);
+  EXPECT_EQ(DoorSession.EventsTicks, DOOR_TICKS_NEVER);
   EXPECT_TRUE(DoorCommIsOpen());
   EXPECT_EQ(LoginCalls, 0);
   EXPECT_EQ(TestPeerDrain(Pair), AnsiClrScr());  // the caller's screen is cleared
