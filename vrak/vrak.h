@@ -104,6 +104,8 @@ void PlayFastMoney();
 
 // The month's calendar and one day number; a valid day is played.
 void MakeUpDay();
+// Draws the month's calendar and reads one day number: the day that may be played now, or 0.
+std::int32_t PickMakeUpDay();
 // The English ordinal suffix of N: st, nd, rd or th.
 std::string OrdSuffix(std::int32_t N);
 // The scoreboards menu until Q.
@@ -118,10 +120,58 @@ void ShowDayScores(std::int32_t AYear, std::int32_t AMonth, std::int32_t ADay);
 void Instructions();
 void About();
 
-// Days in a month, leap years counted.
+// Rows of the list of one date's scores that fit above the key prompt; a longer list shows these.
+inline constexpr std::int32_t DAY_SCORES_SHOWN = 15;
+
+// ---- Dates ----------------------------------------------------------------------------------
+
+// Days in a month, leap years counted; 0 for a month outside 1 to 12.
 std::int32_t DaysInMonth(std::int32_t AYear, std::int32_t AMonth);
 // Weekday of a date, 0 Sunday to 6 Saturday.
 std::int32_t WeekdayOf(std::int32_t AYear, std::int32_t AMonth, std::int32_t ADay);
-// The month's full and three-letter names (English, or the regional settings' on Windows).
+// The month's full and three-letter names (English, or the regional settings' on Windows);
+// empty for a month outside 1 to 12.
 std::string MonthName(std::int32_t AMonth);
 std::string MonthShortName(std::int32_t AMonth);
+// The English names, also what the Windows builds fall back on.
+std::string EnglishMonthName(std::int32_t AMonth);
+std::string EnglishMonthShortName(std::int32_t AMonth);
+// Windows builds: a text of the system's ANSI code page in the PC character set, "?" for what
+// it lacks.
+std::string RegionalToPcText(const std::string &AText);
+// "MMM YYYY" and "MMMM YYYY" of a month, "MMMM D, YYYY" of a date.
+std::string MonthShortYearText(std::int32_t AYear, std::int32_t AMonth);
+std::string MonthYearText(std::int32_t AYear, std::int32_t AMonth);
+std::string LongDateText(std::int32_t AYear, std::int32_t AMonth, std::int32_t ADay);
+// The month ABack months before the given one (January's previous month is December).
+void MonthsBack(std::int32_t AYear, std::int32_t AMonth, std::int32_t ABack, std::int32_t &AOutYear,
+                std::int32_t &AOutMonth);
+
+// ---- Screen text of the lists ----------------------------------------------------------------
+
+// The first N characters of S.
+std::string CutText(const std::string &S, std::int32_t N);
+// S with blanks on the right to W columns ("%-*s"); a longer S stays whole.
+std::string PadRight(const std::string &S, std::int32_t W);
+// S with blanks on the left to W columns ("%*s"); a longer S stays whole.
+std::string PadLeft(const std::string &S, std::int32_t W);
+// N in decimal, right-aligned in W columns ("%*d").
+std::string IntRight(std::int64_t N, std::int32_t W);
+// Whether a ledger name is the caller's: the stored form of the alias, ASCII case aside.
+bool IsOwnName(const std::string &AName);
+// Foreground of a list row: 14 for the caller's own name, 15 for anyone else's.
+unsigned char OwnColour(const std::string &AName);
+// Typed digits as a number: the trimmed text read as decimal, 0 when it is not one.
+std::int32_t TypedNumber(const std::string &AText);
+// ASCII a to z as A to Z; other keys as they are.
+unsigned char UpKey(unsigned char AKey);
+// A fixed text in a foreground colour.
+void WriteIn(unsigned char AColour, const std::string &AText);
+// A text from the ledger in a foreground colour, no pipe or backtick code expanded.
+void WritePlainIn(unsigned char AColour, const std::string &AText);
+// A title bar: the text in yellow on blue centred on row 1, then the background back to black.
+void DrawTitleBar(const std::string &AText);
+// A rule of N box-drawing characters 196 in foreground 4 at a column and row.
+void DrawRuleAt(std::int32_t AX, std::int32_t AY, std::int32_t N);
+// "Press any key..." in foreground 8 at a column and row, then one key.
+void PressAnyKeyAt(std::int32_t AX, std::int32_t AY);
