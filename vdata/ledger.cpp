@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr std::size_t DATE_KEY_LENGTH = 10;
-
 // One caller and one date looked for in the ledger.
 struct TDayLookup {
   std::string Name;

@@ -29,12 +29,6 @@ bool StartsWithBom(const char *AData, std::size_t ASize) {
          static_cast<unsigned char>(AData[2]) == 0xBF;
 }
 
-// The next occurrence of a byte in [AFrom, AEnd), or AEnd.
-const char *FindByte(const char *AFrom, const char *AEnd, char AByte) {
-  const void *p = std::memchr(AFrom, AByte, static_cast<std::size_t>(AEnd - AFrom));
-  return p ? static_cast<const char *>(p) : AEnd;
-}
-
 // The position just past the last line end (LF or CR) in [ABegin, AEnd), or ABegin when none.
 const char *AfterLastLineEnd(const char *ABegin, const char *AEnd) {
   for (const char *p = AEnd; p > ABegin; --p)
@@ -45,16 +39,12 @@ const char *AfterLastLineEnd(const char *ABegin, const char *AEnd) {
 // Hands over each line of a block of whole lines; false when the procedure stopped.
 bool SplitBlockLines(std::string_view ABlock, TLineProc AProc, void *AContext) {
   const char *p = ABlock.data(), *end = p + ABlock.size();
-  const char *lf = FindByte(p, end, '\n');
-  const char *cr = FindByte(p, end, '\r');
+  TLineEnds ends = FirstLineEnds(p, end);
   while (p < end) {
-    if (lf < p) lf = FindByte(p, end, '\n');
-    if (cr < p) cr = FindByte(p, end, '\r');
-    const char *e = lf < cr ? lf : cr;
+    const char *e = NextLineEnd(ends, p);
     if (!AProc(std::string_view(p, static_cast<std::size_t>(e - p)), AContext)) return false;
     if (e == end) break;
-    p = e + 1;
-    if (*e == '\r' && p < end && *p == '\n') ++p;
+    p = NextLineStart(e, end);
   }
   return true;
 }

@@ -4,9 +4,11 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // ---- Text files: line splitting, numbers, names, shared-file writes ------------------
 
@@ -24,6 +26,33 @@ using TBlockProc = bool (*)(std::string_view ABlock, void *AContext);
 bool ReadTextBlocks(const std::string &AFileName, TBlockProc AProc, void *AContext);
 // Whether a file of that name exists.
 bool FileExists(const std::string &AFileName);
+
+// The line splitting every reader shares, inside a block of bytes.
+// The next occurrence of a byte in [AFrom, AEnd), or AEnd.
+inline const char *FindByte(const char *AFrom, const char *AEnd, char AByte) {
+  const void *p = std::memchr(AFrom, AByte, static_cast<std::size_t>(AEnd - AFrom));
+  return p ? static_cast<const char *>(p) : AEnd;
+}
+// The next LF and the next CR of a block, each searched again only once passed.
+struct TLineEnds {
+  const char *Lf, *Cr, *End;
+};
+// The line ends of the block [ABegin, AEnd) as seen from its start.
+inline TLineEnds FirstLineEnds(const char *ABegin, const char *AEnd) {
+  return TLineEnds{FindByte(ABegin, AEnd, '\n'), FindByte(ABegin, AEnd, '\r'), AEnd};
+}
+// The first LF or CR at or after AFrom, or the block's end.
+inline const char *NextLineEnd(TLineEnds &AEnds, const char *AFrom) {
+  if (AEnds.Lf < AFrom) AEnds.Lf = FindByte(AFrom, AEnds.End, '\n');
+  if (AEnds.Cr < AFrom) AEnds.Cr = FindByte(AFrom, AEnds.End, '\r');
+  return AEnds.Lf < AEnds.Cr ? AEnds.Lf : AEnds.Cr;
+}
+// The start of the line after the line end at ALineEnd (before AEnd): past its LF, CR or CR LF.
+inline const char *NextLineStart(const char *ALineEnd, const char *AEnd) {
+  const char *p = ALineEnd + 1;
+  if (*ALineEnd == '\r' && p < AEnd && *p == '\n') ++p;
+  return p;
+}
 
 // Strict 32-bit reader: optional sign, then one or more decimal digits, range-checked.
 bool TryStrToInt32(std::string_view AText, std::int32_t &AValue);
@@ -134,6 +163,9 @@ void PickOrdinals(std::uint32_t ASeed, std::int32_t ATotal, std::int32_t ACount,
 // ---- Score ledger -------------------------------------------------------------------------
 
 inline constexpr const char *SCORE_FILE = "vrakscor.txt";
+// A date key's length ("2026-08-09"), and its month prefix's ("2026-08").
+inline constexpr std::size_t DATE_KEY_LENGTH = 10;
+inline constexpr std::size_t MONTH_KEY_LENGTH = 7;
 
 // "%.4d-%.2d-%.2d" of the date.
 std::string DateKey(std::int32_t AYear, std::int32_t AMonth, std::int32_t ADay);
@@ -149,6 +181,24 @@ std::int32_t GetPlayerScore(const std::string &AName, std::int32_t AYear, std::i
 // Appends the finished game's line: date key, stored name and score.
 void SaveScore(const std::string &AName, std::int32_t AYear, std::int32_t AMonth, std::int32_t ADay,
                std::int32_t AScore);
+
+// ---- Ledger scan and player tally (the leaderboards' one pass over the ledger) ----------
+
+// Called with each valid ledger line that a scan hands over.
+using TScoreLineProc = void (*)(std::string_view ADate, std::string_view AName, std::int32_t AScore, void *AContext);
+// Hands AProc every valid ledger line whose date starts with APrefix, in ledger order; lines of
+// other dates are skipped unsplit.
+void ForEachScoreLine(std::string_view APrefix, TScoreLineProc AProc, void *AContext);
+
+// One player's total over the counted lines, named as in the first of them.
+struct TPlayerTotal {
+  std::string Name;
+  std::int64_t Total = 0;
+  std::int64_t Games = 0;
+};
+// The players of the month's valid lines (of every line when AMonthKey is empty), in order of
+// first appearance, with their totals and games.
+std::vector<TPlayerTotal> TallyScorePlayers(std::string_view AMonthKey);
 
 // ---- Leaderboards -------------------------------------------------------------------------
 
