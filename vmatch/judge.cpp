@@ -126,9 +126,9 @@ static constexpr std::int32_t SCORE_SUBSTRING = 85;
 static constexpr std::int32_t SCORE_ABBREVIATION = 90;
 static constexpr std::int32_t SCORE_SYNONYM = 80;
 static constexpr std::int32_t SCORE_SHARED_WORD = 75;
-// The shortest guess word that test 3 and the head word take.
+// The shortest guess word that the word-pair count and the head word take.
 static constexpr std::size_t SHORTEST_SIGNIFICANT_WORD = 3;
-// The shortest shared word that test 9 accepts.
+// The shortest shared word that the shared-word test accepts.
 static constexpr std::size_t SHORTEST_SHARED_WORD = 5;
 
 // Trimmed, lower-cased, every hyphen a space.
@@ -152,7 +152,7 @@ static std::string HeadWord(sv AGuess) {
   return {};
 }
 
-// Test 3: distinct significant guess words that pair with some answer word, counted up to 2.
+// The word-pair count: distinct significant guess words that pair with some answer word, up to 2.
 static int CountPairedWords(sv AGuess, const std::vector<std::string> &AAnswerWords) {
   std::vector<std::string> distinctAnswers;
   for (const std::string &a : AAnswerWords) {
@@ -176,7 +176,8 @@ static int CountPairedWords(sv AGuess, const std::vector<std::string> &AAnswerWo
   return paired;
 }
 
-// Tests 3 to 5; returns the score, or 0 when none of them succeeds.
+// The word tests (two paired words, the whole guess as an answer word, the head word as one); the
+// score of the first that succeeds, or 0.
 static std::int32_t WordTestsScore(const std::string &A, const std::string &G) {
   const std::string head = HeadWord(G);
   const std::vector<std::string> answerWords = MatchSpaceSplit(MatchReplaceChar(A, '/', ' '));
@@ -191,7 +192,7 @@ static std::int32_t WordTestsScore(const std::string &A, const std::string &G) {
   return 0;
 }
 
-// Test 9: a blank-split word of 5 or more characters in both texts, ignoring case.
+// The shared-word test: a blank-split word of 5 or more characters in both texts, ignoring case.
 static bool HasSharedWord(const std::string &A, const std::string &G) {
   const std::vector<std::string> answerWords = MatchBlankSplit(A);
   for (const std::string &g : MatchBlankSplit(G)) {

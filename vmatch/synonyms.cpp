@@ -218,7 +218,7 @@ static std::size_t KeysHeld(const TLooseText &AText) {
   return AText.HasEmptyPiece ? 512 : AText.FirstBytes.count() + AText.Bytes.count();
 }
 
-// Stage 1: a synonym row, in either direction, names the guess and the answer.
+// The row check: a synonym row, in either direction, names the guess and the answer.
 static bool SynonymRowFits(const TLooseText &AAnswer, const TLooseText &AGuess) {
   const TTableIndex &index = SynonymIndex();
   const auto holdsAsWritten = [&](std::int32_t i) {  // the guess holds Word, the answer Synonym
@@ -239,7 +239,7 @@ static bool SynonymRowFits(const TLooseText &AAnswer, const TLooseText &AGuess) 
          AnyRowTheTextMayHold(index.ByWordKey, AAnswer, holdsReversed);
 }
 
-// Stage 2: the guess names a specific word of a general word that the answer names.
+// The hypernym check: the guess names a specific word of a general word that the answer names.
 static bool HypernymRowFits(const TLooseText &AAnswer, const TLooseText &AGuess) {
   const TTableIndex &index = HypernymIndex();
   for (std::int32_t i = 0; i < index.Count; ++i) {
@@ -261,7 +261,7 @@ static std::vector<std::string> SignificantWords(sv AText) {
   return words;
 }
 
-// Stage 3: a guess word and an answer word form a synonym row or a gender pair.
+// The word-pair check: a guess word and an answer word form a synonym row or a gender pair.
 static bool WordPairFits(sv AAnswerText, sv AUserInput) {
   const std::vector<std::string> answerWords = SignificantWords(AAnswerText);
   if (answerWords.empty()) return false;

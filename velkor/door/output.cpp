@@ -34,7 +34,7 @@ static void DoorWriteStdout(const std::string &AText) {
   }
 }
 
-// Step 3 of DoorWrite: the text as it stands, to standard output or the connection.
+// The text as DoorWrite leaves it after the code passes, to standard output or the connection.
 static void DoorWriteText(const std::string &AText) {
   if (AText.empty()) return;
   if (Stdio)
