@@ -337,7 +337,7 @@ static const TRow MORE_SYNONYMS[] = {
     {"extracurricular", "after school activities"}, {"tutoring", "private lessons"},
     {"club", "after school club"}, {"scouting", "scouts"}, {"hobby", "pastime"},
     // Babies and childcare (13)
-    {"diaper", "nappy"}, {"pacifier", "dummy"}, {"pacifier", "binky"}, {"crib", "cot"},
+    {"diaper", "nappy"}, {"pacifier", "dummy"}, {"pacifier", "soother"}, {"crib", "cot"},
     {"tantrum", "meltdown"}, {"timeout", "time out"}, {"baby bottle", "bottle"},
     {"baby food", "pureed food"}, {"stroller", "pram"}, {"stroller", "buggy"},
     {"baby sitter", "nanny"}, {"daycare", "childcare"}, {"if they have kids", "parents"},

@@ -30,7 +30,8 @@ TEST_F(ChecksTest, CheckSynonymsThroughRowsHypernymsAndGender) {
       {"noon", "12", true},
       {"12", "noon", false},
       {"ox", "bull", true},               // no shortest word in the rows
-      {"gender", "male/female", true},    // the whole word with its slash, stage 3
+      {"pacifier", "soother", true},      // a generic second word
+      {"gender", "male/female", true},    // the whole word with its slash, word-pair check
       {"actress", "actor", true},
       {"actor", "actress", true},
       {"lioness", "lion", true},
