@@ -5,20 +5,12 @@
 #include "velkor/comm.h"
 #include "velkor/door.h"
 #include "velkor/tests/link_up.h"
+#include "velkor/tests/session_fakes.h"
 
 namespace {
 
-TDateTime FakeNow;
-TDateTime FakeClock() { return FakeNow; }
 std::int64_t FakeTicks;
 std::int64_t FakeTicksNow() { return FakeTicks; }
-
-std::vector<std::string> Calls;
-void OnHangup() { Calls.push_back("hangup"); }
-void OnTimeOut() { Calls.push_back("timeout"); }
-void OnTimeUp() { Calls.push_back("timeup"); }
-void OnTimeOutWarning(std::uint8_t AMinutes) { Calls.push_back("idle-warn " + std::to_string(AMinutes)); }
-void OnTimeUpWarning(std::uint8_t AMinutes) { Calls.push_back("time-warn " + std::to_string(AMinutes)); }
 
 constexpr TDateTime START = 1'800'000'000'000;
 constexpr std::int64_t TICKS0 = 5'000'000;
@@ -31,7 +23,6 @@ class DoorEvents : public ::testing::Test {
     ClockNowHook = FakeClock;
     ClockTicksHook = FakeTicksNow;
     At(0);
-    Calls.clear();
     Stdio = false;
     DoorSession.Events = true;
     DoorSession.EventsTime = 0;
@@ -39,11 +30,7 @@ class DoorEvents : public ::testing::Test {
     DoorSession.TimeOnTicks = TICKS0;
     DoorLastKey.Time = START;
     DoorLastKey.TimeTicks = TICKS0;
-    DoorOnHangup = OnHangup;
-    DoorOnTimeOut = OnTimeOut;
-    DoorOnTimeUp = OnTimeUp;
-    DoorOnTimeOutWarning = OnTimeOutWarning;
-    DoorOnTimeUpWarning = OnTimeUpWarning;
+    RecordSessionHooks();
   }
   void TearDown() override {
     ClockNowHook = ClockSystemNow;

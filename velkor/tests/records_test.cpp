@@ -10,20 +10,12 @@
 #include "velkor/door.h"
 #include "velkor/tests/dropfiles_tempdir.h"
 #include "velkor/tests/link_up.h"
+#include "velkor/tests/session_fakes.h"
 #include "velkor/tests/status_row.h"
 #include "velkor/tests/stdout_capture.h"
 
 namespace {
 
-TDateTime FakeNow = 0;
-TDateTime FakeClock() { return FakeNow; }
-
-std::vector<std::string> Calls;
-void OnHangup() { Calls.push_back("hangup"); }
-void OnTimeOut() { Calls.push_back("timeout"); }
-void OnTimeUp() { Calls.push_back("timeup"); }
-void OnTimeOutWarning(std::uint8_t AMinutes) { Calls.push_back("idle-warn " + std::to_string(AMinutes)); }
-void OnTimeUpWarning(std::uint8_t AMinutes) { Calls.push_back("time-warn " + std::to_string(AMinutes)); }
 void OnCLP(char AKey, const std::string &) { Calls.push_back(std::string("switch ") + AKey); }
 
 // Starts the door as a board does with switches alone.
@@ -80,12 +72,7 @@ void ExpectStartBehaviour() {
   // The session checks run only once a connection has switched them on, with the idle limit at
   // 300 seconds and the idle check on.
   TestLinkUp();
-  Calls.clear();
-  DoorOnHangup = OnHangup;
-  DoorOnTimeOut = OnTimeOut;
-  DoorOnTimeUp = OnTimeUp;
-  DoorOnTimeOutWarning = OnTimeOutWarning;
-  DoorOnTimeUpWarning = OnTimeUpWarning;
+  RecordSessionHooks();
   Stdio = false;
   FakeNow = 5000 + 4000'000;
   DoorDoEvents();
