@@ -1,14 +1,12 @@
-// Test fixture for the game's screens: a caller on a real socket pair, a fixed "today", a fresh
-// working directory for the ledger, and what the caller received read back as screens through
-// the kit's own ANSI interpreter rendering into the console model.
+// Test fixture for the game's screens: a caller on the far end of the door's real connection, a
+// fixed "today", a fresh working directory for the ledger, and what the caller received read back
+// as screens through the kit's own ANSI interpreter rendering into the console model.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -18,10 +16,23 @@
 #include "velkor/ansi.h"
 #include "velkor/crt2.h"
 #include "velkor/door.h"
-#include "velkor/tests/comm_test_pair.h"
+#include "velkor/comm.h"
 #include "velkor/tests/dropfiles_tempdir.h"
 #include "vdata/vdata.h"
 #include "vrak/vrak.h"
+
+// The caller's end of the door's connection, one form per link (caller_line_*.cpp, chosen by
+// CMake): a socket pair, or the DOS build's serial port behind the stand-in driver.
+
+// Brings the door's connection up with the caller on its far end.
+void CallerLineOpen();
+// Keys the caller types ahead.
+void CallerLineType(const std::string &AKeys);
+// Runs a screen while the caller takes everything it sends; gives those bytes. A scratch file
+// of the test's directory may carry them.
+std::string CallerLineRun(const std::function<void()> &AScreen, const std::string &AScratchFile);
+// Takes the connection down.
+void CallerLineClose();
 
 // One screen as the caller saw it just before the next clear (or at the end).
 struct TShot {
@@ -70,14 +81,15 @@ inline TDateTime ScreenTestBase = 0;
 inline TDateTime ScreenTestStart = 0;
 inline TDateTime ScreenTestNow() { return ScreenTestBase + (ClockSystemNow() - ScreenTestStart); }
 
-class TScreenTest : public TDoorOnPair {
+class TScreenTest : public ::testing::Test {
  protected:
   TTestDir Dir;
   std::filesystem::path OldDir;
 
   void SetUp() override {
-    TDoorOnPair::SetUp();
-    TestDoorSendTimeout(Pair, 10);
+    DoorResetState();
+    CallerLineOpen();
+    Stdio = false;
     Dir.Make("vrak_screens_");
     OldDir = std::filesystem::current_path();
     std::filesystem::current_path(Dir.Dir);
@@ -102,7 +114,8 @@ class TScreenTest : public TDoorOnPair {
     ClockNowHook = ClockSystemNow;
     std::filesystem::current_path(OldDir);
     Dir.Remove();
-    TDoorOnPair::TearDown();
+    CallerLineClose();
+    DoorResetState();
     LoadConfig();
   }
   // Sets today's date for the screens.
@@ -118,27 +131,10 @@ class TScreenTest : public TDoorOnPair {
     Dir.Write(SCORE_FILE, text);
   }
   // Keys the caller types ahead; the screens read them as they come to them.
-  void Keys(const std::string &AKeys) { TestPeerSendSettled(Pair, AKeys); }
-
-  // Runs a screen while the caller reads everything it sends, as a terminal does (a full socket
-  // would stall the screen); gives every screen received, one per clear of the screen.
+  void Keys(const std::string &AKeys) { CallerLineType(AKeys); }
+  // Runs a screen as the caller watches; gives every screen received, one per clear of the screen.
   std::vector<TShot> Run(const std::function<void()> &AScreen) {
-    const std::string received = (Dir.Dir / "received.bin").string();
-    TTestBeside reader;
-    const TTestPair pair = Pair;
-    TestBesideStart(reader, [pair, received]() mutable { return ReadUntilEnd(pair, received); });
-    try {
-      AScreen();
-    } catch (...) {
-      CommWrite(RUN_END);
-      TestBesideJoin(reader);
-      throw;
-    }
-    CommWrite(RUN_END);
-    EXPECT_EQ(TestBesideJoin(reader), 0) << "the caller's end read everything up to the end mark";
-    std::ifstream in(received, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return Render(bytes);
+    return Render(CallerLineRun(AScreen, (Dir.Dir / "received.bin").string()));
   }
   // The one screen a run shows.
   TShot RunOne(const std::function<void()> &AScreen) {
@@ -148,27 +144,6 @@ class TScreenTest : public TDoorOnPair {
   }
 
  private:
-  // Sent by the test after a run; no screen sends it.
-  static constexpr const char *RUN_END = "\x1b[0;0;0;0zend of the test's run";
-
-  // The caller's side of a run: reads until the end mark, keeps what came before it in a file.
-  static int ReadUntilEnd(TTestPair APair, const std::string &AFile) {
-#if !VRAK_PLATFORM_WINDOWS
-    TestDoorClose(APair);  // the child's copy of the door's end
-#endif
-    const std::string end = RUN_END;
-    std::string got;
-    char buf[4096];
-    while (got.size() < end.size() || got.compare(got.size() - end.size(), end.size(), end) != 0) {
-      if (TestPeerReadable(APair, 20000) <= 0) return 1;
-      const int n = TestPeerRecv(APair, buf, sizeof buf);
-      if (n <= 0) return 2;
-      got.append(buf, static_cast<size_t>(n));
-    }
-    got.resize(got.size() - end.size());
-    std::ofstream(AFile, std::ios::binary) << got;
-    return 0;
-  }
   // The screens in the bytes, rendered by the kit's interpreter: a snapshot before every clear.
   static std::vector<TShot> Render(const std::string &ABytes) {
     const std::string clear = "\x1b[2J";
