@@ -60,14 +60,7 @@ void DrawCalendarDay(std::int32_t ACell, std::int32_t ADay, bool APlayed, bool A
   const std::int32_t x = ((ACell - 1) % 7) * CAL_STEP_X + CAL_X;
   const std::int32_t y = ((ACell - 1) / 7) * CAL_STEP_Y + CAL_Y;
   DoorGotoXY(x, y);
-  if (ADay == TodayD) {
-    DoorTextColour(15);
-    DoorTextBackground(1);
-    DoorWrite(IntRight(ADay, 2));
-    DoorTextBackground(0);
-  } else {
-    WriteIn(3, IntRight(ADay, 2));
-  }
+  WriteDayNumber(ADay);
   const TDayStatus status = DayStatus(ADay, APlayed, AAheadOpen);
   DoorGotoXY(x, y + 1);
   WriteIn(status.Colour, status.Word);

@@ -42,14 +42,7 @@ TBestsGeometry BestsGeometry(const TDailyBests &ABests, std::int32_t ADays) {
 void DrawBestsDay(const TDailyBests &ABests, const TBestsGeometry &AGeo, std::int32_t ADay) {
   const bool left = ADay <= LEFT_COLUMN_DAYS;
   DoorGotoXY(left ? AGeo.LeftX : AGeo.RightX, left ? ADay + 2 : ADay - 14);
-  if (ADay == TodayD) {
-    DoorTextColour(15);
-    DoorTextBackground(1);
-    DoorWrite(IntRight(ADay, 2));
-    DoorTextBackground(0);
-  } else {
-    WriteIn(3, IntRight(ADay, 2));
-  }
+  WriteDayNumber(ADay);
   DoorWrite(" ");
   const auto i = static_cast<std::size_t>(ADay - 1);
   if (ABests.Scores[i] > 0)

@@ -51,6 +51,17 @@ void DrawRuleAt(std::int32_t AX, std::int32_t AY, std::int32_t N) {
   WriteIn(4, RepChar(CH_H, N));
 }
 
+void WriteDayNumber(std::int32_t ADay) {
+  if (ADay == TodayD) {
+    DoorTextColour(15);
+    DoorTextBackground(1);
+    DoorWrite(IntRight(ADay, 2));
+    DoorTextBackground(0);
+  } else {
+    WriteIn(3, IntRight(ADay, 2));
+  }
+}
+
 void PressAnyKeyAt(std::int32_t AX, std::int32_t AY) {
   DoorGotoXY(static_cast<unsigned char>(AX), static_cast<unsigned char>(AY));
   WriteIn(8, "Press any key...");

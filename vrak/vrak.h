@@ -173,5 +173,8 @@ void WritePlainIn(unsigned char AColour, const std::string &AText);
 void DrawTitleBar(const std::string &AText);
 // A rule of N box-drawing characters 196 in foreground 4 at a column and row.
 void DrawRuleAt(std::int32_t AX, std::int32_t AY, std::int32_t N);
+// A day of this month as "%2d": today's white on blue (the background back to black at once),
+// any other in cyan.
+void WriteDayNumber(std::int32_t ADay);
 // "Press any key..." in foreground 8 at a column and row, then one key.
 void PressAnyKeyAt(std::int32_t AX, std::int32_t AY);

@@ -6,12 +6,6 @@ namespace {
 
 class Scoreboards : public TScreenTest {};
 
-// "%-20s %6d" and the other row forms, written out for the expectations.
-std::string Pad(const std::string &S, size_t W) { return S.size() >= W ? S : S + std::string(W - S.size(), ' '); }
-std::string Num(long long N, size_t W) {
-  const std::string d = std::to_string(N);
-  return d.size() >= W ? d : std::string(W - d.size(), ' ') + d;
-}
 std::string Leader(const std::string &AName, long long AScore) { return Pad(AName, 20) + " " + Num(AScore, 6); }
 
 // The ledger of the leaderboard examples: ties, a case variant and a line without a name.

@@ -6,11 +6,6 @@ namespace {
 
 class ScoreLists : public TScreenTest {};
 
-std::string Pad(const std::string &S, size_t W) { return S.size() >= W ? S : S + std::string(W - S.size(), ' '); }
-std::string Num(long long N, size_t W) {
-  const std::string d = std::to_string(N);
-  return d.size() >= W ? d : std::string(W - d.size(), ' ') + d;
-}
 // "%2d. " of a place.
 std::string Place(int P) { return Num(P, 2) + ". "; }
 

@@ -34,6 +34,13 @@ std::string CallerLineRun(const std::function<void()> &AScreen, const std::strin
 // Takes the connection down.
 void CallerLineClose();
 
+// The row forms of the expectations, written out: "%-*s" and "%*d".
+inline std::string Pad(const std::string &S, size_t W) { return S.size() >= W ? S : S + std::string(W - S.size(), ' '); }
+inline std::string Num(long long N, size_t W) {
+  const std::string d = std::to_string(N);
+  return d.size() >= W ? d : std::string(W - d.size(), ' ') + d;
+}
+
 // One screen as the caller saw it just before the next clear (or at the end).
 struct TShot {
   TConCell Cells[CON_ROWS][CON_COLS];
