@@ -14,6 +14,7 @@ std::string FBuffer;
 bool FCarrier = true;
 std::int32_t FCommNumber = -1;
 TCommFilter FFilter = {tsData, fsNone};
+bool (*CommOnSendStall)(std::int64_t) = nullptr;
 
 void CommResetState() {
   FBuffer.clear();
@@ -21,6 +22,8 @@ void CommResetState() {
   FCommNumber = -1;
   FFilter = {tsData, fsNone};
 }
+
+void CommDropCarrier() { FCarrier = false; }
 
 // ---- Receive filters --------------------------------------------------------------------
 

@@ -29,7 +29,15 @@ void CommWrite(const std::string &AText);
 // Sends the text unchanged.
 void CommWriteRaw(const std::string &AText);
 // Sends the whole block, continuing partial sends; a failed send marks the carrier lost.
+// Over a socket, while the caller takes nothing the send waits in short slices and calls
+// CommOnSendStall between them; once the carrier is lost, a send that would wait is dropped.
 void CommWriteBlock(const void *Block, std::int32_t BlockLen);
+// Called between the short waits of a socket send that makes no progress, with how long it has
+// made none (ms): true waits on, false gives the send up as a lost carrier. Empty: waits on.
+// The door sets it to run its session checks meanwhile (DoorSendStalled).
+extern bool (*CommOnSendStall)(std::int64_t AStalledMs);
+// The connection counts as lost from now on (as after a failed receive).
+void CommDropCarrier();
 // Closes the descriptor, first shutting it down both ways when ADisconnect is true; serial:
 // de-initialises the port when ADisconnect is true, else leaves it initialised.
 void CommClose(bool ADisconnect);
@@ -91,8 +99,12 @@ bool CommSysOpen(std::int32_t AHandle);
 int CommSysReadable(std::int32_t AHandle);
 // One receive of up to ALen bytes: the count, 0 for the peer's close, -1 for an error.
 int CommSysReceive(std::int32_t AHandle, unsigned char *ABuf, int ALen);
-// One send without raising a signal: the count sent, or -1.
+// One send that never waits and raises no signal: the count sent, 0 when the link takes nothing
+// now, -1 for a failure.
 int CommSysSend(std::int32_t AHandle, const unsigned char *ABuf, int ALen);
+// Waits up to AMilliseconds until the link takes more: 1 ready (or failed, which the next send
+// tells), 0 not yet, -1 the wait failed.
+int CommSysWaitWritable(std::int32_t AHandle, int AMilliseconds);
 // Shuts the link down in both directions.
 void CommSysShutdown(std::int32_t AHandle);
 // Closes the handle.

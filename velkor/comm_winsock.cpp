@@ -52,9 +52,28 @@ int CommSysReceive(std::int32_t AHandle, unsigned char *ABuf, int ALen) {
   return n == SOCKET_ERROR ? -1 : n;
 }
 
+// Non-blocking for this one send only (Winsock has no per-call flag), so a full socket gives 0
+// at once; the socket is back in blocking mode before the call returns.
 int CommSysSend(std::int32_t AHandle, const unsigned char *ABuf, int ALen) {
-  const int n = send(CommSocket(AHandle), reinterpret_cast<const char *>(ABuf), ALen, 0);
-  return n == SOCKET_ERROR ? -1 : n;
+  const SOCKET s = CommSocket(AHandle);
+  u_long mode = 1;
+  if (ioctlsocket(s, FIONBIO, &mode) != 0) return -1;
+  const int n = send(s, reinterpret_cast<const char *>(ABuf), ALen, 0);
+  const int error = n == SOCKET_ERROR ? WSAGetLastError() : 0;
+  mode = 0;
+  ioctlsocket(s, FIONBIO, &mode);
+  if (n != SOCKET_ERROR) return n;
+  return error == WSAEWOULDBLOCK ? 0 : -1;
+}
+
+int CommSysWaitWritable(std::int32_t AHandle, int AMilliseconds) {
+  WSAPOLLFD p = {};
+  p.fd = CommSocket(AHandle);
+  p.events = POLLWRNORM;
+  const int r = WSAPoll(&p, 1, AMilliseconds);
+  if (r == SOCKET_ERROR) return -1;
+  if (r == 0) return 0;
+  return (p.revents & POLLNVAL) ? -1 : 1;
 }
 
 void CommSysShutdown(std::int32_t AHandle) { shutdown(CommSocket(AHandle), SD_BOTH); }

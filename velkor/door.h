@@ -113,8 +113,13 @@ bool DoorCarrier();
 std::int32_t DoorSecondsIdle();
 // Seconds of the allowance left; negative once it is exceeded.
 std::int32_t DoorSecondsLeft();
-// The once-a-second carrier, idle and time-left checks (connection mode only).
+// The once-a-second carrier, idle and time-left checks (connection mode only). A pass does not
+// start inside another (a hook's send that stalls).
 void DoorDoEvents();
+// The connection's stall hook (CommOnSendStall), set at module start: while a send to a caller
+// who takes nothing makes no progress the session checks go on; once it has made none for the
+// idle limit (MaxIdle) the caller counts as gone: carrier lost, DoorOnHangup, send given up.
+bool DoorSendStalled(std::int64_t AStalledMs);
 // Standard input has ended in local or stdio mode: DoorOnHangup, then the process ends (status 0).
 [[noreturn]] void DoorInputEnded();
 

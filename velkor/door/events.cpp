@@ -30,9 +30,19 @@ static int WarningMinutes(std::int32_t ASeconds) {
   return (ASeconds % 60 == 1 && ASeconds / 60 <= 5) ? ASeconds / 60 : -1;
 }
 
+// Set while a pass runs: a hook's send that stalls runs the checks again only once it is over.
+static bool DoorEventsRunning = false;
+
+// Marks a pass as running for as long as it lasts, also when a hook leaves it by an exception.
+struct TDoorEventsPass {
+  TDoorEventsPass() { DoorEventsRunning = true; }
+  ~TDoorEventsPass() { DoorEventsRunning = false; }
+};
+
 void DoorDoEvents() {
-  if (!DoorSession.Events) return;
+  if (!DoorSession.Events || DoorEventsRunning) return;
   if (DoorSecondsSince(DoorSession.EventsTicks) < 1) return;
+  const TDoorEventsPass pass;
   if (!DoorCarrier() && DoorOnHangup) DoorOnHangup();
   if (DoorSession.DoIdleCheck) {
     if (DoorSecondsIdle() > DoorSession.MaxIdle && DoorOnTimeOut) DoorOnTimeOut();
@@ -44,6 +54,16 @@ void DoorDoEvents() {
   if (timeWarn >= 0 && DoorOnTimeUpWarning) DoorOnTimeUpWarning(static_cast<std::uint8_t>(timeWarn));
   DoorSession.EventsTime = ClockNow();
   DoorSession.EventsTicks = ClockTicks();
+}
+
+bool DoorSendStalled(std::int64_t AStalledMs) {
+  if (AStalledMs < std::int64_t{DoorSession.MaxIdle} * 1000) {
+    DoorDoEvents();
+    return true;
+  }
+  CommDropCarrier();  // the hook's own sends, and the closing reset, wait for nobody
+  if (DoorOnHangup) DoorOnHangup();
+  return false;
 }
 
 // End of standard input in local and stdio modes: the caller has gone, as a dropped carrier.

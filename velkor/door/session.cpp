@@ -1,6 +1,8 @@
 // Door session records, globals and hooks.
 #include "velkor/door.h"
 
+#include "velkor/comm.h"
+
 TDoorDropInfo DoorDropInfo;
 TDoorSession DoorSession;
 TDoorLastKey DoorLastKey;
@@ -42,6 +44,7 @@ void DoorResetState() {
   DoorOnTimeUp = DefaultOnTimeUp;
   DoorOnTimeUpWarning = nullptr;
   DoorOnUsage = DefaultOnUsage;
+  CommOnSendStall = DoorSendStalled;
 }
 
 // Module start: the globals and hooks take their start values (the records hold theirs as declared).

@@ -103,6 +103,90 @@ TEST_F(CommSocket, LargeBlockIsSentWhole) {
   EXPECT_TRUE(CommCarrier());
 }
 
+// ---- A caller who takes nothing -------------------------------------------------------------
+
+namespace {
+
+TTestPair *StalledPair = nullptr;
+int Passes = 0;
+int Hangups = 0;
+
+// A caller whose socket is full and who takes nothing: sends to it make no progress.
+class StalledCaller : public CommSocket {
+ protected:
+  void SetUp() override {
+    CommSocket::SetUp();
+    TestPairSmallBuffers(Pair);
+    TestDoorSendTimeout(Pair, 20);  // a send that blocked would fail the test, not hang it
+    StalledPair = &Pair;
+    Passes = Hangups = 0;
+    DoorSession.Events = true;  // as the connection's start-up leaves it
+    DoorSession.TimeOnTicks = DoorLastKey.TimeTicks = ClockTicks();
+    DoorOnHangup = [] { ++Hangups; };
+  }
+};
+
+const std::string Screenful(4 << 20, 'x');
+
+}  // namespace
+
+// While a send waits for the caller, the session checks go on: here each pass calls the time-up
+// hook, whose first call hangs the caller up, and the send ends with the carrier lost.
+TEST_F(StalledCaller, SessionChecksRunWhileASendWaits) {
+  DoorDropInfo.MaxSeconds = 0;
+  DoorOnTimeUp = [] {
+    if (Passes++ == 0) TestPeerClose(*StalledPair);
+  };
+  DoorWrite(Screenful);
+  EXPECT_EQ(Passes, 1);
+  EXPECT_FALSE(CommCarrier());
+}
+
+// A send that makes no progress for the idle limit ends the session as a dropped carrier: the
+// hang-up hook, once; later sends to the caller who has gone do not wait at all.
+TEST_F(StalledCaller, NoProgressForTheIdleLimitIsAHangup) {
+  DoorSession.MaxIdle = 1;
+  DoorSession.DoIdleCheck = false;  // only the send's own limit
+  DoorOnTimeOut = [] { ++Passes; };
+  const std::int64_t t0 = ClockSystemTicks();
+  DoorWrite(Screenful);
+  const std::int64_t waited = ClockSystemTicks() - t0;
+  EXPECT_EQ(Hangups, 1);
+  EXPECT_FALSE(CommCarrier());
+  EXPECT_GE(waited, 1000);
+  EXPECT_LT(waited, 10000);
+  const std::int64_t t1 = ClockSystemTicks();
+  DoorWrite(Screenful);
+  EXPECT_LT(ClockSystemTicks() - t1, 1000);
+  EXPECT_EQ(Hangups, 1);
+  EXPECT_EQ(Passes, 0);
+}
+
+// A caller who reads slowly is no stalled caller: every byte arrives, in order, and the send
+// goes on for as long as it makes progress, past the idle limit.
+TEST_F(StalledCaller, SlowReaderGetsEverything) {
+  DoorSession.MaxIdle = 2;
+  DoorSession.DoIdleCheck = false;
+  std::string block;
+  for (int i = 0; i < 320 * 1024; i++) block += static_cast<char>('a' + i % 26);
+  TTestBeside reader;
+  TestBesideStart(reader, [&]() -> int {
+    std::string got;
+    static char buf[4096];
+    while (got.size() < block.size() && TestPeerReadable(Pair, 10000) > 0) {
+      ClockSystemSleep(got.size() % (64 * 1024) < 4096 ? 600 : 0);  // a pause now and then
+      const int n = TestPeerRecv(Pair, buf, sizeof buf);
+      if (n <= 0) break;
+      got.append(buf, static_cast<size_t>(n));
+    }
+    return got == block ? 0 : 1;
+  });
+  CommWriteRaw(block);
+  EXPECT_EQ(TestBesideJoin(reader), 0);
+  EXPECT_TRUE(CommCarrier());
+  EXPECT_EQ(Hangups, 0);
+}
+
 TEST(CommOpenState, BadNumberGoesUnnoticedUntilSent) {
   CommResetState();
   CommOpen(987654);

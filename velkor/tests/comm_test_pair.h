@@ -146,6 +146,18 @@ inline void TestBesideStart(TTestBeside &ABeside, const std::function<int()> &AW
 #endif
 }
 
+// Small socket buffers both ways, so a caller who reads nothing stalls the door's sends soon.
+inline void TestPairSmallBuffers(TTestPair &APair) {
+  int size = 4096;
+  for (long long s : {APair.Door, APair.Peer})
+    for (int opt : {SO_SNDBUF, SO_RCVBUF})
+#if VRAK_PLATFORM_WINDOWS
+      setsockopt(static_cast<SOCKET>(s), SOL_SOCKET, opt, reinterpret_cast<const char *>(&size), sizeof size);
+#else
+      setsockopt(static_cast<int>(s), SOL_SOCKET, opt, &size, sizeof size);
+#endif
+}
+
 // Sends from the door's end give up after ASeconds, so a test fails instead of hanging.
 inline void TestDoorSendTimeout(TTestPair &APair, int ASeconds) {
 #if VRAK_PLATFORM_WINDOWS

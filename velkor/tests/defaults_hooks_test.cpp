@@ -21,7 +21,8 @@
 namespace {
 
 // What the child's session does before it waits for keys.
-enum class TLimit { Hangup, IdleTime, TimeAllowance };
+// SendStall: the caller keeps typing but never reads while the door sends a long text.
+enum class TLimit { Hangup, IdleTime, TimeAllowance, SendStall };
 
 TDateTime FakeNow = 1'700'000'000'000;
 int PauseNotify = -1;  // child: tells the test about each pause
@@ -41,7 +42,7 @@ void HeldSleep(int AMilliseconds) {
 [[noreturn]] void RunDoor(int ASocket, TLimit ALimit) {
   signal(SIGPIPE, SIG_DFL);  // as in a freshly started door
   ClockNowHook = FakeClockNow;
-  ClockTicksHook = FakeClockNow;
+  ClockTicksHook = ALimit == TLimit::SendStall ? ClockSystemTicks : FakeClockNow;  // the send waits in real time
   ClockSleepHook = HeldSleep;
   const std::string sock = "-S" + std::to_string(ASocket);
   char a0[] = "door", a1[] = "-N1";
@@ -51,6 +52,11 @@ void HeldSleep(int AMilliseconds) {
   DoorStartup(3, argv);
   if (ALimit == TLimit::TimeAllowance) DoorDropInfo.MaxSeconds = 0;
   if (ALimit == TLimit::IdleTime) FakeNow += 301'000;
+  if (ALimit == TLimit::SendStall) {
+    DoorSession.MaxIdle = 2;
+    DoorWrite(std::string(8 << 20, 'x'));
+    _exit(93);  // the send came back: wrong, the caller never read it
+  }
   for (int pass = 0; pass < 10; ++pass) {
     DoorKeyPressed();
     FakeNow += 1000;
@@ -101,9 +107,15 @@ TSessionEnd RunSession(TLimit ALimit, bool AConsoleGone = false) {
   close(sv[1]); close(notify[1]); close(go[0]); close(out[1]);
   if (AConsoleGone) close(out[0]);
   if (ALimit == TLimit::Hangup) shutdown(sv[0], SHUT_WR);  // the caller hangs up
+  if (ALimit == TLimit::SendStall) {
+    const std::string keys(64 * 1024, 'k');
+    while (send(sv[0], keys.data(), keys.size(), MSG_DONTWAIT) > 0) {
+    }
+  }
   TSessionEnd r;
   std::int32_t ms;
-  while (read(notify[0], &ms, sizeof ms) == sizeof ms) {
+  for (pollfd p{notify[0], POLLIN, 0}; poll(&p, 1, 20'000) == 1;) {  // a session that never ends is killed
+    if (read(notify[0], &ms, sizeof ms) != sizeof ms) break;
     r.Pauses.push_back(ms);
     r.CallerBeforePause += ReadAll(sv[0], 200, false);
     if (write(go[1], "g", 1) != 1) break;
@@ -111,7 +123,10 @@ TSessionEnd RunSession(TLimit ALimit, bool AConsoleGone = false) {
   r.CallerAfterPause = ReadAll(sv[0], 5000, true);
   if (!AConsoleGone) r.Console = ReadAll(out[0], 5000, true);
   int status = 0;
-  waitpid(pid, &status, 0);
+  if (waitpid(pid, &status, WNOHANG) == 0) {
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+  }
   r.Status = WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + status;
   close(sv[0]); close(notify[0]); close(go[1]);
   if (!AConsoleGone) close(out[0]);
@@ -155,6 +170,17 @@ TEST(DefaultHooks, DroppedCarrierIsToldOnTheLocalConsole) {
   EXPECT_EQ(r.Console, E + "[2J" + E + "[1;1f" + "\r\n   Caller Dropped Carrier.  Returning To BBS...\r\n");
   EXPECT_EQ(r.CallerBeforePause, E + "[2J" + E + "[1;1f");  // start-up's clear, nothing from the hook
   EXPECT_EQ(r.CallerAfterPause, ClosingReset);
+}
+
+// A caller who keeps typing but never reads holds no node: the send that makes no progress for
+// the idle limit ends the session as a dropped carrier, the checks going on meanwhile.
+TEST(DefaultHooks, CallerWhoNeverReadsIsADroppedCarrier) {
+  const TSessionEnd r = RunSession(TLimit::SendStall);
+  EXPECT_EQ(r.Status, 0);
+  EXPECT_EQ(r.Pauses, std::vector<std::int32_t>{2500});
+  EXPECT_EQ(r.Console, E + "[2J" + E + "[1;1f" + "\r\n   Caller Dropped Carrier.  Returning To BBS...\r\n");
+  EXPECT_EQ(r.CallerAfterPause.size(), ClosingReset.size());  // not the megabytes sent before
+  EXPECT_TRUE(EndsWith(r.CallerAfterPause, ClosingReset));
 }
 
 // A board that no longer reads the door's standard output: the notice is lost, but the process
