@@ -9,5 +9,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-arm;-L;${VRAK_ARM_SYSROOT})
+# Programs run on Debian's own armhf run-time libraries (libc6, libstdc++6 and libssl3 of the
+# armhf architecture), as on a Debian Arm machine. Under qemu-arm the cross compiler's copy of
+# the C library crashes every new thread and the child of fork().
+set(CMAKE_CROSSCOMPILING_EMULATOR qemu-arm;-L;/)
 set(VRAK_PLATFORM LINUX CACHE STRING "" FORCE)

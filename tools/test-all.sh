@@ -11,7 +11,7 @@ unset "${!GTEST_@}"
 
 packages=(cmake ninja-build g++ make file bsdutils googletest libbenchmark-dev clang libclang-rt-14-dev
   openssl libssl-dev
-  g++-arm-linux-gnueabihf qemu-user libssl3:armhf
+  g++-arm-linux-gnueabihf qemu-user libssl3:armhf libstdc++6:armhf
   g++-mingw-w64-x86-64 g++-mingw-w64-i686 wine wine64 wine32:i386
   g++-i686-linux-gnu)
 
