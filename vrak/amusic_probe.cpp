@@ -1,7 +1,6 @@
 // The terminal probe's reply: the parser of the device-attributes answer and the CTerm
 // signature, the same in every build; the query itself goes out per build.
-#include <chrono>
-
+#include "platform/clock.h"
 #include "velkor/comm.h"
 #include "velkor/door.h"
 #include "vrak/amusic.h"
@@ -57,11 +56,10 @@ static void ProbeStep(TProbe &P, unsigned char B) {
 }
 
 bool ProbeReply(TProbePoll APoll, std::string &AVer) {
-  using TClock = std::chrono::steady_clock;
-  const TClock::time_point deadline = TClock::now() + std::chrono::milliseconds(PROBE_DEADLINE_MS);
+  const std::int64_t deadline = ClockTicks() + PROBE_DEADLINE_MS;
   TProbe p = {psWaiting, "", false, ""};
   std::int32_t idle = 0;
-  while (p.State != psDone && idle < PROBE_IDLE_MS && TClock::now() < deadline) {
+  while (p.State != psDone && idle < PROBE_IDLE_MS && ClockTicks() < deadline) {
     unsigned char b = 0;
     if (APoll(b))
       ProbeStep(p, b);

@@ -35,7 +35,7 @@ inline constexpr int NET_MAX_REDIRECTS = 5;
 inline constexpr std::size_t NET_MAX_BODY = 64 * 1024;
 inline constexpr std::size_t NET_MAX_HEAD = 16 * 1024;
 
-// A point on the monotonic clock, in milliseconds.
+// A point on the monotonic clock (ClockTicks), in milliseconds.
 using TNetDeadline = std::int64_t;
 // The deadline AMilliseconds from now.
 TNetDeadline NetDeadlineIn(int AMilliseconds);

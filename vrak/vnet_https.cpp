@@ -8,22 +8,17 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/clock.h"
 #include "vdata/vdata.h"
 #include "vrak/vnet.h"
 #include "vrak/vrak.h"
 
 // ---- Deadlines ------------------------------------------------------------------------------
 
-// Milliseconds on the monotonic clock.
-static TNetDeadline NetNowMs() {
-  using namespace std::chrono;
-  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
-TNetDeadline NetDeadlineIn(int AMilliseconds) { return NetNowMs() + AMilliseconds; }
+TNetDeadline NetDeadlineIn(int AMilliseconds) { return ClockTicks() + AMilliseconds; }
 
 int NetWaitMs(TNetDeadline ADeadline, int ACap) {
-  const TNetDeadline left = ADeadline - NetNowMs();
+  const TNetDeadline left = ADeadline - ClockTicks();
   if (left <= 0) return 0;
   return left < ACap ? static_cast<int>(left) : ACap;
 }
