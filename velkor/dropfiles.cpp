@@ -2,7 +2,7 @@
 
 #include <sys/stat.h>
 
-#include <cstdio>
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
@@ -37,7 +37,7 @@ std::string DropUpperCase(const std::string &AText) {
 
 bool DropFileExists(const std::string &AFileName) {
   struct stat st;
-  return !AFileName.empty() && stat(AFileName.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+  return !AFileName.empty() && stat(AFileName.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 // A 64-bit result held to the 32-bit range.
@@ -77,31 +77,25 @@ static void DropSetPort(const std::string &ADigits) {
 
 // ---- Line reading ---------------------------------------------------------------------
 
-// An open drop file read line by line; past its end every line reads as empty.
+// The most read of a drop file, and kept of one of its lines: a board's drop file is a few
+// hundred bytes, and a file or line beyond these is no drop file a board wrote.
+static constexpr std::size_t DROP_FILE_MAX = 64 * 1024;
+static constexpr std::size_t DROP_LINE_MAX = 1024;
+
+// A drop file's bytes read line by line; past its end every line reads as empty.
 struct TDropReader {
-  std::FILE *F;
-  std::string Name;
+  std::string Text;
+  std::size_t Pos;
 };
 
-// The next line without its end (CR LF, LF or a lone CR).
+// The next line without its end (CR LF, LF or a lone CR), cut at DROP_LINE_MAX characters.
 static std::string DropReadLine(TDropReader &AReader) {
-  std::string line;
-  for (;;) {
-    const int c = std::getc(AReader.F);
-    if (c == EOF) break;
-    if (c == '\n') return line;
-    if (c == '\r') {
-      const int next = std::getc(AReader.F);
-      if (next != '\n' && next != EOF) std::ungetc(next, AReader.F);
-      return line;
-    }
-    line.push_back(static_cast<char>(c));
-  }
-  if (std::ferror(AReader.F)) {
-    std::fclose(AReader.F);
-    AReader.F = nullptr;
-    throw std::runtime_error("Error reading drop file \"" + AReader.Name + "\"");
-  }
+  const std::string &t = AReader.Text;
+  std::size_t end = AReader.Pos;
+  while (end < t.size() && t[end] != '\n' && t[end] != '\r') ++end;
+  std::string line = t.substr(AReader.Pos, std::min(end - AReader.Pos, DROP_LINE_MAX));
+  if (end < t.size() && t[end] == '\r' && end + 1 < t.size() && t[end + 1] == '\n') ++end;
+  AReader.Pos = std::min(end + 1, t.size());
   return line;
 }
 
@@ -115,14 +109,15 @@ struct TDropLineRule {
 template <std::size_t N>
 static void ReadDropFile(const std::string &AFileName, int ALineCount, const TDropLineRule (&ARules)[N]) {
   if (!DropFileExists(AFileName)) return;
-  TDropReader reader{std::fopen(AFileName.c_str(), "rb"), AFileName};
-  if (reader.F == nullptr) return;
+  TDropReader reader{"", 0};
+  const TDropRead read = DropSysReadFile(AFileName, DROP_FILE_MAX, reader.Text);
+  if (read == drNone) return;
+  if (read == drError) throw std::runtime_error("Error reading drop file \"" + AFileName + "\"");
   std::size_t next = 0;
   for (int line = 1; line <= ALineCount; ++line) {
     const std::string text = DropReadLine(reader);
     for (; next < N && ARules[next].Line == line; ++next) ARules[next].Apply(text);
   }
-  std::fclose(reader.F);
 }
 
 // ---- DOOR32.SYS -----------------------------------------------------------------------

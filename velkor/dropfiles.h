@@ -1,5 +1,6 @@
 // DropFiles: readers of the four drop-file kinds a board writes, into DoorDropInfo.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -20,5 +21,15 @@ void ReadLordInfo(const std::string &AFileName);
 bool DropStrToInt(const std::string &AText, std::int32_t &AValue);
 // The text with ASCII letters a to z turned to upper case.
 std::string DropUpperCase(const std::string &AText);
-// True when the path names an existing file that is not a directory.
+// True when the path names an existing regular file: a directory, a FIFO or a device (also
+// through a link) counts as missing.
 bool DropFileExists(const std::string &AFileName);
+
+// ---- Platform form of the file reading (one per build) ------------------------------
+
+// What DropSysReadFile found.
+enum TDropRead : std::uint8_t { drRead, drNone, drError };
+
+// Reads at most AMax bytes of a regular file into AText without waiting on anything else: drNone
+// when the path names no regular file or it cannot be opened, drError for a read error.
+TDropRead DropSysReadFile(const std::string &AFileName, std::size_t AMax, std::string &AText);

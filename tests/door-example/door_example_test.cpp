@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -341,7 +342,7 @@ TEST_F(DoorExample, PausedExits) {
     TDoorRun Run;
     TCallerLine Line;
   };
-  std::vector<TSlow> slow(4);
+  std::vector<TSlow> slow(6);
   slow[0].Name = "missing drop file";
   slow[0].Message = "\r\n  Drop File Does Not Exist Or Is Not Supported:\r\n  " + (Dir / "DOOR32.SYS").string() + "\r\n\r\n";
   slow[0].Run = SpawnDoor({"-D" + (Dir / "DOOR32.SYS").string()});
@@ -360,6 +361,20 @@ TEST_F(DoorExample, PausedExits) {
   slow[3].Run = SpawnDoor({"-N2", "-S-1", "-K"});
   close(slow[3].Run.In);
   slow[3].Run.In = -1;
+  // A drop file that is no file counts as missing: a FIFO would block start-up at open for ever,
+  // a link to /dev/zero grow one line until memory runs out.
+  const std::filesystem::path fifo = Dir / "fifo" / "DOOR32.SYS", zero = Dir / "zero" / "DOOR.SYS";
+  std::filesystem::create_directories(fifo.parent_path());
+  std::filesystem::create_directories(zero.parent_path());
+  EXPECT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", zero);
+  const std::filesystem::path *notFiles[] = {&fifo, &zero};
+  for (int i = 0; i < 2; i++) {
+    TSlow &s = slow[4 + i];
+    s.Name = i == 0 ? "a FIFO named as the drop file" : "a drop file linked to /dev/zero";
+    s.Message = "\r\n  Drop File Does Not Exist Or Is Not Supported:\r\n  " + notFiles[i]->string() + "\r\n\r\n";
+    s.Run = SpawnDoor({"-D" + notFiles[i]->string()});
+  }
   for (auto &s : slow) {
     SCOPED_TRACE(s.Name);
     const std::string out = ReadUntil(s.Run.Out, "");

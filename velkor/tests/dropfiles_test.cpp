@@ -10,6 +10,16 @@
 #include "velkor/dropfiles.h"
 #include "velkor/tests/dropfiles_tempdir.h"
 
+#if VRAK_PLATFORM_WINDOWS
+#include <windows.h>
+
+#include <atomic>
+#include <thread>
+#else
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
@@ -321,6 +331,89 @@ TEST_F(DropFiles, MissingFileChangesNothing) {
       EXPECT_EQ(DoorDropInfo.ComType, 0);
     }
   }
+}
+
+namespace {
+
+#if VRAK_PLATFORM_WINDOWS
+// Device names that open without being files.
+std::vector<std::string> NotFiles(const std::filesystem::path &) { return {"NUL", "CON"}; }
+// A reader that blocks ends the test program after 30 s instead of hanging it.
+std::atomic<bool> WatchdogDone{false};
+struct TWatchdog {
+  TWatchdog() {
+    WatchdogDone = false;
+    std::thread([] {
+      for (int i = 0; i < 300 && !WatchdogDone; i++) Sleep(100);
+      if (!WatchdogDone) std::_Exit(1);
+    }).detach();
+  }
+  ~TWatchdog() { WatchdogDone = true; }
+};
+#else
+// A FIFO named as the drop file (which would block at open for ever) and links to devices
+// (/dev/zero would grow one line until memory runs out).
+std::vector<std::string> NotFiles(const std::filesystem::path &ADir) {
+  const std::string fifo = (ADir / "fifo" / "DOOR32.SYS").string();
+  std::filesystem::create_directories(ADir / "fifo");
+  EXPECT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::filesystem::create_directories(ADir / "zero");
+  std::filesystem::create_symlink("/dev/zero", ADir / "zero" / "DOOR32.SYS");
+  std::filesystem::create_directories(ADir / "link");
+  std::filesystem::create_symlink(fifo, ADir / "link" / "DOOR32.SYS");
+  return {fifo, (ADir / "zero" / "DOOR32.SYS").string(), (ADir / "link" / "DOOR32.SYS").string(), "/dev/null"};
+}
+// A reader that blocks or floods ends the test program (SIGALRM) instead of hanging it.
+struct TWatchdog {
+  TWatchdog() { alarm(30); }
+  ~TWatchdog() { alarm(0); }
+};
+#endif
+
+}  // namespace
+
+// Anything but a regular file counts as missing: nothing is read, nothing changes, at once.
+TEST_F(DropFiles, OnlyRegularFilesAreRead) {
+  const TWatchdog watchdog;
+  for (const auto &p : NotFiles(Dir)) {
+    SCOPED_TRACE(p);
+    EXPECT_FALSE(DropFileExists(p));
+    for (TReader r : {ReadDoor32, ReadDoorSys, ReadDorInfo, ReadLordInfo}) {
+      DoorResetState();
+      r(p);
+      EXPECT_EQ(DoorDropInfo.ComNum, 0);
+      EXPECT_EQ(DoorDropInfo.MaxSeconds, 3600);
+      EXPECT_TRUE(DoorDropInfo.Alias.empty());
+    }
+  }
+  EXPECT_TRUE(DropFileExists(Write("DOOR32.SYS", "")));
+}
+
+// At most 64 KiB of a drop file are read, and each line is cut at 1 KiB; the lines after a cut
+// one keep their places.
+TEST_F(DropFiles, LongLinesAndFilesAreCut) {
+  const std::string longName(5000, 'r'), hugeName(70000, 'r');
+  const std::vector<TDropCase> cases = {
+      {"a long line", ReadDoor32, LinesAt(11, {{6, longName}, {7, "Alias"}, {9, "10"}, {11, "3"}}),
+       [](const TDoorDropInfo &d) {
+         EXPECT_EQ(d.RealName, std::string(1024, 'r'));
+         EXPECT_EQ(d.Alias, "Alias");
+         EXPECT_EQ(d.MaxSeconds, 600);
+         EXPECT_EQ(d.Node, 3);
+       }},
+      {"a line running past 64 KiB", ReadDoor32, LinesAt(11, {{6, hugeName}, {7, "Alias"}, {9, "10"}}),
+       [](const TDoorDropInfo &d) {
+         EXPECT_EQ(d.RealName, std::string(1024, 'r'));
+         EXPECT_EQ(d.Alias, "");  // beyond what is read
+         EXPECT_EQ(d.MaxSeconds, 0);
+       }},
+      {"a long line ended by CR LF", ReadDoor32, "0\r\n-1\r\n" + longName + "\r\nx\r\n1\r\nReal\r\n",
+       [](const TDoorDropInfo &d) {
+         EXPECT_EQ(d.Baud, 38400);  // 1024 digits do not read as a number
+         EXPECT_EQ(d.RealName, "Real");
+       }},
+  };
+  Run(cases, "DOOR32.SYS");
 }
 
 // Bytes of every value are taken into the names as they stand.
