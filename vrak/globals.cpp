@@ -3,7 +3,7 @@
 
 std::array<TVrakQuestion, MAX_ROUNDS> Questions;
 std::array<TVrakQuestion, MAX_FM> FmQuestions;
-std::int32_t TotalScore = 0;
+std::int64_t TotalScore = 0;
 std::int32_t QFileTotal = 0;
 std::int32_t FmFileTotal = 0;
 std::int32_t TodayY = 0, TodayM = 0, TodayD = 0;

@@ -39,10 +39,20 @@ std::string FitText(const std::string &S, std::int32_t AWidth) {
   return r + "...";
 }
 
-void WriteCenteredAt(std::int32_t Y, const std::string &S) {
+// The cursor to the column that centres S on row Y.
+static void GotoCentred(std::int32_t Y, const std::string &S) {
   const std::int32_t x = std::max<std::int32_t>((80 - static_cast<std::int32_t>(S.size())) / 2 + 1, 1);
   DoorGotoXY(static_cast<unsigned char>(x), static_cast<unsigned char>(Y));
+}
+
+void WriteCenteredAt(std::int32_t Y, const std::string &S) {
+  GotoCentred(Y, S);
   DoorWrite(S);
+}
+
+void WriteCenteredPlainAt(std::int32_t Y, const std::string &S) {
+  GotoCentred(Y, S);
+  WritePlain(S);
 }
 
 void WritePlain(const std::string &S) {

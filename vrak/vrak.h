@@ -20,7 +20,8 @@ int HolmarVrak26(int argc, char **argv);
 
 extern std::array<TVrakQuestion, MAX_ROUNDS> Questions;
 extern std::array<TVrakQuestion, MAX_FM> FmQuestions;
-extern std::int32_t TotalScore;
+// The running score, kept in 64 bits: points and bonuses come from files the sysop edits.
+extern std::int64_t TotalScore;
 extern std::int32_t QFileTotal;
 extern std::int32_t FmFileTotal;
 extern std::int32_t TodayY, TodayM, TodayD;
@@ -68,6 +69,8 @@ void WrapTwo(const std::string &AText, std::int32_t AWidth, std::string &L1, std
 std::string FitText(const std::string &S, std::int32_t AWidth);
 // Writes S centred on row Y (column (80 - length) div 2 + 1, at least 1); colours untouched.
 void WriteCenteredAt(std::int32_t Y, const std::string &S);
+// WriteCenteredAt of a text holding a caller's own words: no pipe or backtick code expanded.
+void WriteCenteredPlainAt(std::int32_t Y, const std::string &S);
 // The trimmed text: bytes of value 32 or below removed from both ends.
 std::string TrimText(const std::string &S);
 // Text from a player or a file, written with no pipe or backtick code expanded.
@@ -93,6 +96,10 @@ std::string TimedInput(std::int32_t AInputX, std::int32_t AInputY, std::int32_t 
 
 // ---- A day's game and Fast Money -------------------------------------------------------------
 
+// A score as shown and saved: the 64-bit sum held to the 32-bit range.
+std::int32_t ClampScore(std::int64_t AScore);
+// A question record that can be played: it has a text and at least one answer.
+bool IsPlayableQuestion(const TVrakQuestion &Q);
 // Plays the date, or shows the refusal when the caller has played it.
 void PlayDate(std::int32_t AYear, std::int32_t AMonth, std::int32_t ADay);
 // One round on the board; Q's answers are revealed in place.
