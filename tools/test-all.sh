@@ -97,18 +97,14 @@ check_artifact() {
   fi
 }
 
-# check_artifact_if_built NAME FILE PATTERN: as check_artifact, silent while the file is not built
-# (the game's deliverables, until the game program is in the tree).
-check_artifact_if_built() {
-  [ -f "$2" ] || return 0
-  check_artifact "$@"
-}
-
 start=$(date +%s)
 install_missing || { echo "installing failed"; exit 1; }
 mkdir -p "$top/build"
 
-if configure_build native -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVRAK_PLATFORM=LINUX -DVRAK_BENCH=ON; then run_ctest native; fi
+if configure_build native -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVRAK_PLATFORM=LINUX -DVRAK_BENCH=ON; then
+  run_ctest native
+  check_artifact vrak "$top/build/native/vrak/vrak" 'ELF 64-bit LSB pie executable, x86-64'
+fi
 if configure_build native-asan -DCMAKE_BUILD_TYPE=Debug -DVRAK_PLATFORM=LINUX -DVRAK_SANITIZE=ON; then
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_ctest native-asan
 fi
@@ -117,9 +113,9 @@ if CC=clang CXX=clang++ configure_build fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -
 fi
 if configure_build vrak-linux-arm -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$top/cmake/arm-linux-gnueabihf.cmake" -DVRAK_PLATFORM=LINUX -DVRAK_DELIVERABLE=vrak-linux-arm; then
   run_ctest vrak-linux-arm
-  check_artifact_if_built vrak-linux-arm "$top/build/vrak-linux-arm/vrak/vrak-linux-arm" 'ARM, EABI5'
+  check_artifact vrak-linux-arm "$top/build/vrak-linux-arm/vrak/vrak-linux-arm" 'ARM, EABI5'
   check_artifact "vrak-linux-arm tests" "$top/build/vrak-linux-arm/velkor/tests/velkor_records_test" 'ARM, EABI5'
-  if arm-linux-gnueabihf-readelf -A "$top/build/vrak-linux-arm/velkor/tests/velkor_records_test" | grep -q 'Tag_ABI_VFP_args: VFP registers'; then
+  if arm-linux-gnueabihf-readelf -A "$top/build/vrak-linux-arm/vrak/vrak-linux-arm" | grep -q 'Tag_ABI_VFP_args: VFP registers'; then
     echo "   vrak-linux-arm: hard-float (arguments in VFP registers)"
   else
     echo "   vrak-linux-arm is not hard-float"; record "vrak-linux-arm (hard-float)" 0 1
@@ -130,12 +126,13 @@ for bits in 64 32; do
     run_ctest vrak-win$bits "$top/tools/wine-session"
   fi
 done
-check_artifact_if_built vrak-win64 "$top/build/vrak-win64/vrak/vrak-win64.exe" 'PE32+ executable (console) x86-64'
-check_artifact_if_built vrak-win32 "$top/build/vrak-win32/vrak/vrak-win32.exe" 'PE32 executable (console) Intel 80386'
+check_artifact vrak-win64 "$top/build/vrak-win64/vrak/vrak-win64.exe" 'PE32+ executable (console) x86-64'
+check_artifact vrak-win32 "$top/build/vrak-win32/vrak/vrak-win32.exe" 'PE32 executable (console) Intel 80386'
 check_artifact "vrak-win64 tests" "$top/build/vrak-win64/velkor/tests/velkor_records_test.exe" 'PE32+ executable (console) x86-64'
 check_artifact "vrak-win32 tests" "$top/build/vrak-win32/velkor/tests/velkor_records_test.exe" 'PE32 executable (console) Intel 80386'
 if configure_build vrak-dos -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$top/cmake/dos-i686.cmake" -DVRAK_PLATFORM=DOS -DVRAK_DELIVERABLE=vrak-dos; then
   run_ctest vrak-dos
+  check_artifact vrak-dos "$top/build/vrak-dos/vrak/vrak-dos" 'ELF 32-bit LSB executable, Intel 80386'
   check_artifact "vrak-dos tests" "$top/build/vrak-dos/velkor/tests/velkor_records_test" 'ELF 32-bit LSB executable, Intel 80386'
 fi
 

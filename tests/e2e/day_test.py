@@ -1,0 +1,204 @@
+"""A caller's whole day with the built game, in every way a board starts it: over an inherited
+socket (DOOR32.SYS and -N/-S), on a pty in stdio mode and in local mode; a hang-up during Fast
+Money; the start-up without questions; an error shown by the top-level handler."""
+
+import os
+import time
+
+from vrakcaller import Fixture, check, check_equal, run_checks, start_door, today
+
+ROUNDS = [
+    ("Name a pet people keep at home", ["Dog|40", "Cat|30", "Fish|20"]),
+    ("Name a fruit that is red", ["Apple|45", "Cherry|35", "Strawberry|15"]),
+]
+FAST_MONEY = [
+    ("Name a colour of the sky", ["Blue|50", "Grey|30", "Black|10"]),
+    ("Name something you drink in the morning", ["Coffee|50", "Tea|30", "Juice|12"]),
+    ("Name a day of the weekend", ["Saturday|50", "Sunday|45"]),
+    ("Name a season of the year", ["Summer|50", "Winter|25", "Spring|15"]),
+    ("Name a room in a house", ["Kitchen|50", "Bedroom|30", "Bathroom|12"]),
+]
+# Every answer of a round (a clean sweep), and the top answer of each Fast Money question.
+ROUND_POINTS = sum(int(a.split("|")[1]) for _, answers in ROUNDS for a in answers) + 25 * len(ROUNDS)
+FM_POINTS = 5 * 50
+DAY_TOTAL = ROUND_POINTS + FM_POINTS + 100
+CLOSING_RESET = b"\x1b[0;37m\x1b[40m\x1b[40m\x1b[255B\x1b[255D"
+
+
+def answers_of(table, question):
+    for text, answers in table:
+        if text == question:
+            return [a.split("|")[0] for a in answers]
+    raise AssertionError("a question not in the fixture: %r" % question)
+
+
+def title_and_menu(caller):
+    caller.wait_for("Press any key...")
+    check_equal(caller.row(24).strip(), "Press any key...", "the title's foot row")
+    check(caller.row(24).startswith(" " * 32 + "Press"), "the foot row is centred")
+    caller.type("x")
+    caller.wait_for("Your choice: ")
+
+
+def check_menu_rows(caller, played):
+    rows = {6: "[P] Play Today's Game", 9: "[M] Make-Up a Missed Day", 11: "[S] Scoreboards",
+            13: "[I] Instructions", 15: "[A] About", 17: "[Q] Quit", 21: "Your choice:"}
+    for y, text in rows.items():
+        check_equal(caller.row(y)[7:7 + len(text)], text, "menu row %d" % y)
+    date = time.strftime("%m/%d/%Y")
+    check("UNCONFIGURED BBS  -  " + date in caller.row(2), "the board's name and today on row 2")
+    check_equal(caller.row(23)[61:70], "v2026.8.9", "the version")
+    if played is None:
+        check_equal(caller.row(7)[43:66], "1. ---" + " " * 17, "nobody on today's list yet")
+    else:
+        check_equal(caller.row(7)[11:11 + 21], "(played - you scored ", "the played note")
+        check_equal(caller.row(7)[43:72], "1. %-20s %5d" % ("Tester", played), "the caller on today's list")
+        check_equal(caller.colour_at(44, 7), 14, "the caller's own row in yellow")
+
+
+def play_round(caller, number, timed):
+    caller.wait_for("ROUND %d" % number)
+    caller.wait_for("Enter Guess: ")
+    question = caller.row(2).strip()
+    if timed:
+        caller.wait_for("TIME 30")
+    caller.line("zebra")
+    caller.wait_for("XXX  Sorry, that answer is not on the board.")
+    for answer in answers_of(ROUNDS, question):
+        since = caller.mark()
+        caller.line(answer.lower())
+        caller.wait_raw('SURVEY SAYS... "%s"' % answer, since)
+    caller.wait_for("CLEAN SWEEP! You cleared the board: +25 bonus points!")
+    caller.wait_for("Press any key...")
+    check(caller.row(24).startswith("    Press any key..."), "the round's foot row")
+    caller.type(" ")
+
+
+def play_fast_money(caller):
+    caller.wait_for("*** FAST MONEY ***")
+    caller.wait_for("Press any key when ready...")
+    caller.type("x")
+    for i in range(1, 6):
+        caller.wait_for("FAST MONEY - QUESTION %d OF 5" % i)
+        caller.wait_for("Your answer: ")
+        question = caller.row(4).strip()
+        caller.line(answers_of(FAST_MONEY, question)[0])
+    caller.wait_for("*** FAST MONEY RESULTS ***")
+    caller.wait_for("FAST MONEY TOTAL: %d  YOU HIT 200! BONUS +100!" % FM_POINTS)
+    caller.type("x")
+
+
+def scripted_day(program, mode, timed):
+    """The day: title, menu, two rounds, Fast Money, the final score, the ledger line, the
+    refusal of a second game, farewell. Switches alone give no alias: the game is saved under
+    the empty name, which the ledger's queries pass over, so the day shows as not played."""
+    config = {} if timed else {"TIMER": "0", "FMTIMER": "0"}
+    alias = "" if mode == "switches" else "Tester"
+    with Fixture(questions=ROUNDS, fast_money=FAST_MONEY, config=dict(config, ROUNDS="2"), alias=alias) as fx:
+        caller = start_door(program, fx, mode)
+        try:
+            title_and_menu(caller)
+            check_menu_rows(caller, None)
+            caller.type("p")
+            caller.wait_raw("Loading the survey boards for %s..." % today())
+            play_round(caller, 1, timed)
+            play_round(caller, 2, timed)
+            play_fast_money(caller)
+            caller.wait_for("*** FINAL SCORE ***")
+            caller.wait_for("%s scored %d points on %s!" % (alias, DAY_TOTAL, today()))
+            caller.type("x")
+            ledger = "%s|%s|%d\n" % (today(), alias, DAY_TOTAL)
+            if alias:
+                caller.wait_for("(played - you scored %d)" % DAY_TOTAL)
+                caller.wait_for("Your choice: ")
+                check_menu_rows(caller, DAY_TOTAL)
+                check_equal(fx.read("vrakscor.txt"), ledger, "the ledger line")
+                caller.type("P")
+                caller.wait_for("You already played %s!" % today())
+                caller.wait_for("Your score that day: %d" % DAY_TOTAL)
+                caller.type("x")
+            caller.wait_for("Your choice: ")
+            if not alias:
+                check_menu_rows(caller, None)
+            caller.type("q")
+            caller.wait_for("Thanks for playing HOLMAR VRAK 26, %s!" % alias)
+            caller.wait_for("See you tomorrow for a new survey...")
+            check_equal(caller.wait_exit(), 0, "the exit status")
+            check_equal(fx.read("vrakscor.txt"), ledger, "one ledger line")
+            if mode in ("door32", "switches"):
+                check(caller.raw.endswith(CLOSING_RESET), "the closing reset is the last thing sent")
+                check(caller.closed, "the connection is closed")
+        finally:
+            caller.kill()
+
+
+def test_day_door32_socket(program):
+    scripted_day(program, "door32", timed=True)
+
+
+def test_day_switches_socket(program):
+    scripted_day(program, "switches", timed=False)
+
+
+def test_day_stdio_pty(program):
+    scripted_day(program, "stdio", timed=True)
+
+
+def test_day_local_pty(program):
+    scripted_day(program, "local", timed=False)
+
+
+def test_hang_up_during_fast_money(program):
+    with Fixture(questions=ROUNDS[:1], fast_money=FAST_MONEY, config={"ROUNDS": "1", "TIMER": "0"}) as fx:
+        caller = start_door(program, fx, "door32")
+        try:
+            title_and_menu(caller)
+            caller.type("p")
+            play_round(caller, 1, timed=False)
+            caller.wait_for("Press any key when ready...")
+            caller.type("x")
+            caller.wait_for("FAST MONEY - QUESTION 1 OF 5")
+            caller.hang_up()
+            start = time.monotonic()
+            check_equal(caller.wait_exit(), 0, "the exit status after a hang-up")
+            check(time.monotonic() - start < 10, "the door ends soon after the hang-up")
+            check_equal(fx.read("vrakscor.txt"), None, "nothing saved for an unfinished game")
+        finally:
+            caller.kill()
+
+
+def test_no_round_questions(program):
+    with Fixture(questions=[], fast_money=FAST_MONEY) as fx:
+        caller = start_door(program, fx, "switches")
+        try:
+            caller.wait_for("ERROR: no questions found (vrakq.txt)")
+            caller.wait_for("Press any key...")
+            check("ERROR: no questions found (vrakq.txt)\r\nPress any key...\r\n" in caller.raw.decode("cp437"),
+                  "the two lines as they are written")
+            caller.type("x")
+            check_equal(caller.wait_exit(), 0, "the exit status")
+            check(caller.raw.endswith(CLOSING_RESET), "the closing reset")
+        finally:
+            caller.kill()
+
+
+def test_error_reaches_the_handler(program):
+    with Fixture(questions=ROUNDS, fast_money=FAST_MONEY) as fx:
+        os.mkdir(fx.path("vrakscor.txt"))  # a ledger that cannot be read
+        caller = start_door(program, fx, "door32")
+        try:
+            caller.wait_for("Press any key...")
+            caller.type("x")
+            caller.wait_for("** ERROR: vrakscor.txt")
+            caller.wait_for("Hit a key to quit")
+            check(" **\r\nHit a key to quit" in caller.raw.decode("cp437"), "the message, a line end, the prompt")
+            caller.type("x")
+            check_equal(caller.wait_exit(), 0, "the exit status")
+            check(caller.raw.endswith(CLOSING_RESET), "the closing reset after the error")
+        finally:
+            caller.kill()
+
+
+if __name__ == "__main__":
+    run_checks([test_day_door32_socket, test_day_switches_socket, test_day_stdio_pty, test_day_local_pty,
+                test_hang_up_during_fast_money, test_no_round_questions, test_error_reaches_the_handler])
