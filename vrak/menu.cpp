@@ -33,8 +33,7 @@ void PlayToday();
 void ToggleTunes();
 
 const TMenuAction MENU_ACTIONS[] = {
-    {'P', PlayToday},
-    {'T', ToggleTunes},
+    {'P', PlayToday}, {'M', MakeUpDay}, {'S', ShowScores}, {'I', Instructions}, {'A', About}, {'T', ToggleTunes},
 };
 
 // The choices above the tunes row; Quit follows at row 17, or row 19 below the tunes row.

@@ -8,20 +8,13 @@ namespace {
 
 using FastMoney = TGameSession;
 
-TVrakQuestion Question(const std::string &AText, std::initializer_list<TVrakAnswer> AAnswers) {
-  TVrakQuestion q;
-  q.Text = AText;
-  for (const TVrakAnswer &a : AAnswers) q.Answers[static_cast<std::size_t>(q.AnswerCount++)] = a;
-  return q;
-}
-
 void SetFiveQuestions() {
-  FmQuestions[0] = Question("Name a fruit", {{"Apple", 35, false}, {"Banana", 20, false}});
-  FmQuestions[1] = Question("Name something people say when they meet a friend after many years apart",
+  FmQuestions[0] = TGameSession::Question("Name a fruit", {{"Apple", 35, false}, {"Banana", 20, false}});
+  FmQuestions[1] = TGameSession::Question("Name something people say when they meet a friend after many years apart",
                             {{"Long time no see at all", 25, false}});
-  FmQuestions[2] = Question("Name a number", {{"Zero", 0, false}});
-  FmQuestions[3] = Question("Name a colour", {{"Red", 30, false}});
-  FmQuestions[4] = Question("Name a pet", {{"Cat", 40, false}, {"Dog", 10, false}});
+  FmQuestions[2] = TGameSession::Question("Name a number", {{"Zero", 0, false}});
+  FmQuestions[3] = TGameSession::Question("Name a colour", {{"Red", 30, false}});
+  FmQuestions[4] = TGameSession::Question("Name a pet", {{"Cat", 40, false}, {"Dog", 10, false}});
 }
 
 }  // namespace

@@ -194,6 +194,13 @@ class TGameSession : public ::testing::Test {
   static void WriteFile(const std::string &AName, const std::string &ABytes) {
     std::ofstream(AName, std::ios::binary | std::ios::trunc) << ABytes;
   }
+  // A question record with its answers, as the loader leaves one.
+  static TVrakQuestion Question(const std::string &AText, std::initializer_list<TVrakAnswer> AAnswers) {
+    TVrakQuestion q;
+    q.Text = AText;
+    for (const TVrakAnswer &a : AAnswers) q.Answers[static_cast<std::size_t>(q.AnswerCount++)] = a;
+    return q;
+  }
   // One question block of a question file: the text, then "answer|points" lines.
   static std::string QuestionBlock(const std::string &AText, std::initializer_list<std::string> AAnswers) {
     std::string b = "#QUESTION\n" + AText + "\n#ANSWERS\n";

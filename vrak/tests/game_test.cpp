@@ -10,13 +10,6 @@ namespace {
 using Round = TGameSession;
 using WholeDay = TGameSession;
 
-TVrakQuestion Question(const std::string &AText, std::initializer_list<TVrakAnswer> AAnswers) {
-  TVrakQuestion q;
-  q.Text = AText;
-  for (const TVrakAnswer &a : AAnswers) q.Answers[static_cast<std::size_t>(q.AnswerCount++)] = a;
-  return q;
-}
-
 std::size_t Count(const std::string &AText, const std::string &APart) {
   std::size_t n = 0;
   for (std::size_t at = AText.find(APart); at != std::string::npos; at = AText.find(APart, at + 1)) n++;
