@@ -135,3 +135,26 @@ TEST_F(Menu, KeysWithMusicOff) {
   EXPECT_EQ(ScreenAt(6).Row(7, 12, 35), "(played - you scored 65)");  // the menu drawn afresh
   EXPECT_EQ(ScreenAt(1).Text(), ScreenAt(0).Text());
 }
+
+TEST_F(Menu, EachKeyOpensItsScreenAndComesBack) {
+  CfgMusic = false;
+  const struct {
+    std::vector<std::string> Keys;  // the menu key, then what leaves the screen
+    std::string Title;
+  } cases[] = {
+      {{"a", "x"}, "*** ABOUT HOLMAR VRAK 26 ***"},
+      {{"I", "x"}, "*** HOW TO PLAY HOLMAR VRAK 26 ***"},
+      {{"s", "q"}, "S C O R E B O A R D S"},
+      {{"\x1B[C", "\r"}, "MAKE-UP"},  // cursor right reads as M
+  };
+  for (const auto &c : cases) {
+    Shots.clear();
+    for (const std::string &k : c.Keys) Type({k});
+    Type({"q"});
+    MainMenu();
+    EXPECT_TRUE(ScriptDone());
+    ASSERT_EQ(Shots.size(), 3u);
+    EXPECT_TRUE(Shots[1].Shows(c.Title)) << c.Title << "\n" << Shots[1].Text();
+    EXPECT_TRUE(Shots[2].Shows("Your choice: ")) << c.Title;
+  }
+}
