@@ -38,11 +38,18 @@ void ShowMusicSplash() {
   DoorDelay(1800);
 }
 
+// The update check's result, shown only on the menu.
+void LookForUpdate() {
+  if (!CfgUpdateCheck) return;
+  UpdateVer.clear();
+  UpdateAvail = CheckForUpdate(CfgUpdateUrl, VERSION, UpdateVer);
+}
+
 // The terminal probe, the style and the caller's stored choice.
 void SetUpMusic() {
   if (!CfgMusic) return;
   SyncTermVer.clear();
-  SyncTermDetected = false;
+  SyncTermDetected = DetectSyncTerm(SyncTermVer);
   ChooseMusicStyle();
   GetUserMusicPref(DoorDropInfo.Alias, HasMusicPref, PrefMusicOn);
   if (HasMusicPref) {
@@ -73,6 +80,7 @@ void RunSession() {
     return;
   }
   if (FmFileTotal == 0) CfgFastMoney = false;
+  LookForUpdate();
   SetUpMusic();
   ShowIntro();
   MainMenu();

@@ -199,6 +199,33 @@ def test_error_reaches_the_handler(program):
             caller.kill()
 
 
+def test_music_at_start_up(program):
+    """With MUSIC on, the terminal is asked what it is: a CTerm reply brings the splash and music
+    on; a terminal that does not answer leaves music off, after the probe's wait."""
+    for reply in (b"\x1b[=67;84;101;114;109;1;332c", None):
+        with Fixture(questions=ROUNDS, fast_money=FAST_MONEY, config={"MUSIC": "1"}) as fx:
+            caller = start_door(program, fx, "door32")
+            try:
+                caller.wait_raw(b"\x1b[c")
+                if reply:
+                    caller.type(reply)
+                    caller.wait_for("SyncTERM detected!")
+                    caller.wait_for("ANSI music is ON - enjoy the show. ([T] on the menu toggles it)")
+                title_and_menu(caller)
+                check_equal(caller.row(17)[7:32], "[T] Tunes: ON  (SyncTERM)" if reply else "[T] Tunes: OFF" + " " * 11,
+                            "the tunes row")
+                check_equal(caller.row(19)[7:15], "[Q] Quit", "Quit below the tunes row")
+                check_equal(len(caller.music), 1 if reply else 0, "the test tune with the splash only")
+                check(not reply or caller.music[0].startswith(b"\x1b[|"), "the tune framed for the terminal found")
+                check(("SyncTERM detected!" in caller.raw.decode("cp437")) == bool(reply), "the splash only then")
+                caller.type("q")
+                check_equal(caller.wait_exit(), 0, "the exit status")
+                check_equal(fx.read("vrakpref.txt"), None, "no preference stored without T")
+            finally:
+                caller.kill()
+
+
 if __name__ == "__main__":
     run_checks([test_day_door32_socket, test_day_switches_socket, test_day_stdio_pty, test_day_local_pty,
-                test_hang_up_during_fast_money, test_no_round_questions, test_error_reaches_the_handler])
+                test_hang_up_during_fast_money, test_no_round_questions, test_error_reaches_the_handler,
+                test_music_at_start_up])

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "vrak/tests/game_session.h"
+#include "vrak/vnet.h"
 
 namespace {
 
@@ -157,4 +158,21 @@ TEST_F(Menu, EachKeyOpensItsScreenAndComesBack) {
     EXPECT_TRUE(Shots[1].Shows(c.Title)) << c.Title << "\n" << Shots[1].Text();
     EXPECT_TRUE(Shots[2].Shows("Your choice: ")) << c.Title;
   }
+}
+
+TEST_F(Menu, UpdateNoticeBelowThePrompt) {
+  CfgMusic = false;
+  UpdateAvail = true;
+  UpdateVer = "2027.1.2|0C";
+  Type({"x", "q"});
+  MainMenu();
+  UpdateAvail = false;
+  UpdateVer.clear();
+  for (std::size_t i = 0; i < 2; i++) {  // on every redraw
+    const TScreenShot &s = ScreenAt(i);
+    EXPECT_EQ(s.Line(22), "       * Update 2027.1.2|0C available at " + std::string(UPDATE_SITE_NAME) + " *");
+    EXPECT_EQ(s.Attr(8, 22), 0x0E);
+    EXPECT_EQ(s.Line(21), "       Your choice:");
+  }
+  EXPECT_EQ(ConWhereY(), 21);  // the cursor waits on the prompt row, above the notice
 }
