@@ -47,9 +47,6 @@ void GotoXY(std::int32_t AX, std::int32_t AY) {
   DoorGotoXY(static_cast<unsigned char>(AX), static_cast<unsigned char>(AY));
 }
 
-// A leaderboard name is the caller's own: compared in the form the ledger stores names in.
-bool IsOwnName(const std::string &AName) { return SameName(AName, StoredName(DoorDropInfo.Alias)); }
-
 // The name cut to its first AWidth characters and padded with blanks to AWidth.
 std::string PaddedName(const std::string &AName, std::int32_t AWidth) {
   std::string s = AName.substr(0, static_cast<std::size_t>(AWidth));
@@ -131,7 +128,7 @@ void DrawTopRow(const TMenuLeaders &ALeaders, std::int32_t I) {
   if (I < ALeaders.TopCount && row.Score > 0) {
     std::snprintf(text, sizeof text, "%d. %s %5d", static_cast<int>(I + 1), PaddedName(row.Name, 20).c_str(),
                   static_cast<int>(row.Score));
-    DoorTextColour(IsOwnName(row.Name) ? 14 : 15);
+    DoorTextColour(OwnColour(row.Name));
   } else {
     std::snprintf(text, sizeof text, "%d. %-20s", static_cast<int>(I + 1), "---");
     DoorTextColour(8);
@@ -145,7 +142,7 @@ void DrawLeaderRow(std::int32_t AY, const TLeader &ARow, std::int32_t ACount) {
   if (ACount > 0 && ARow.Score > 0) {
     char text[64];
     std::snprintf(text, sizeof text, "%s %5d", PaddedName(ARow.Name, 23).c_str(), static_cast<int>(ARow.Score));
-    DoorTextColour(IsOwnName(ARow.Name) ? 14 : 15);
+    DoorTextColour(OwnColour(ARow.Name));
     WritePlain(text);
   } else {
     DoorTextColour(8);
