@@ -59,6 +59,7 @@ void GetUserMusicPref(const std::string &AAlias, bool &AHas, bool &AOn) {
 void SaveUserMusicPref(const std::string &AAlias, bool AOn) {
   const std::string name = StoredName(AAlias);
   const std::string entry = name + (AOn ? "|1" : "|0");
+  const TEndSignalsHeld held;  // from before the lock until it is released
   TLockGuard guard{LockNamedFile(PREF_LOCK_FILE, true)};
   std::vector<std::string> lines;
   ReadTextLines(PREF_FILE, CollectLine, &lines);

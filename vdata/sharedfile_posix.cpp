@@ -1,5 +1,6 @@
 // Shared files on POSIX hosts: appends and lock files under flock, replace by rename.
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -54,9 +55,22 @@ bool EndsWithLineEnd(int AFd, const std::string &AFileName) {
   return n == 1 && (last == '\n' || last == '\r');
 }
 
+// The signal mask from before the hold.
+sigset_t SignalsBeforeHold;
+
 }  // namespace
 
+void HoldEndSignals() {
+  sigset_t end;
+  sigemptyset(&end);
+  for (const int s : {SIGHUP, SIGINT, SIGQUIT, SIGTERM}) sigaddset(&end, s);
+  sigprocmask(SIG_BLOCK, &end, &SignalsBeforeHold);
+}
+
+void ReleaseEndSignals() { sigprocmask(SIG_SETMASK, &SignalsBeforeHold, nullptr); }
+
 void AppendTextLine(const std::string &AFileName, std::string_view ALine) {
+  const TEndSignalsHeld held;  // from before the lock until it is released
   TFdGuard g{::open(AFileName.c_str(), O_RDWR | O_APPEND | O_CREAT, 0666)};
   if (g.Fd < 0) RaiseFileError(AFileName, "open");
   FlockOrRaise(g.Fd, LOCK_EX, AFileName);

@@ -56,6 +56,10 @@ bool EndsWithLineEnd(HANDLE AHandle, const std::string &AFileName) {
 
 }  // namespace
 
+void HoldEndSignals() {}
+
+void ReleaseEndSignals() {}
+
 void AppendTextLine(const std::string &AFileName, std::string_view ALine) {
   THandleGuard g{OpenShared(AFileName, OPEN_ALWAYS)};
   if (g.Handle == INVALID_HANDLE_VALUE) RaiseFileError(AFileName, "open");

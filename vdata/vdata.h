@@ -74,7 +74,22 @@ bool SameName(std::string_view A, std::string_view B);
 // The form a caller's alias is stored and compared in: "|" and bytes below 32 become "_".
 std::string StoredName(std::string_view AAlias);
 
-// Appends one whole line under an exclusive lock, first ending an unended last line; throws on error.
+// The signals a board ends a door with (hang-up, interrupt, quit, terminate) held back while a
+// shared file is changed, and delivered once the change is whole: a door ended in the middle
+// of a write leaves no torn line. Nothing to hold on Windows (one form per build).
+void HoldEndSignals();
+// Delivers what HoldEndSignals held back (the process may end here).
+void ReleaseEndSignals();
+// The end signals held for as long as the scope lasts.
+struct TEndSignalsHeld {
+  TEndSignalsHeld() { HoldEndSignals(); }
+  ~TEndSignalsHeld() { ReleaseEndSignals(); }
+  TEndSignalsHeld(const TEndSignalsHeld &) = delete;
+  TEndSignalsHeld &operator=(const TEndSignalsHeld &) = delete;
+};
+
+// Appends one whole line under an exclusive lock, first ending an unended last line, with the
+// end signals held; throws on error.
 void AppendTextLine(const std::string &AFileName, std::string_view ALine);
 // Replaces a file whole through a flushed temporary file and a rename; throws on error.
 void ReplaceTextFile(const std::string &AFileName, const std::string &ATempName, std::string_view AContent);
