@@ -1,18 +1,20 @@
 #!/usr/bin/python3
-"""HTTPS servers on 127.0.0.1 for the update check's tests.
+"""HTTPS servers on 127.0.0.1 for the update check's tests, with a test CA of their own.
 
-Usage: https_server.py CERT_DIR. CERT_DIR holds the certificates the test made: localhost.pem
-and localhost.key (signed by the test CA), other.pem and other.key (a name that is not
-localhost, signed by the test CA) and self.pem and self.key (localhost, self-signed).
+Usage: https_server.py CERT_DIR. Makes, with the openssl tool, a test CA in CERT_DIR (ca.pem,
+the file a test hands to OpenSSL through SSL_CERT_FILE) and the servers' certificates:
+localhost.pem (signed by the CA), other.pem (signed by the CA for otherhost.example) and
+self.pem (localhost, self-signed).
 
 Prints one line with the ports ("main=N self=N other=N silent=N") once every listener is up,
 then serves until standard input ends (the test closes it, or has gone). Every request on the
 main port must be "GET <path> HTTP/1.1" with "Host: localhost:<port>"; anything else gets 400,
-so a test of a good answer also checks the request.
+so a test of a good answer also checks the request. A failure to start prints "failed: ...".
 """
 import os
 import socket
 import ssl
+import subprocess
 import sys
 import threading
 import time
@@ -173,8 +175,34 @@ def context(cert_dir, name):
     return c
 
 
+def openssl(*args):
+    subprocess.run(["openssl"] + list(args), check=True, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+
+
+def make_certificates(d):
+    """The test CA, certificates for localhost and otherhost.example signed by it, and a
+    self-signed one for localhost; EC keys, valid for two days."""
+    key = ["-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-days", "2"]
+    p = lambda name: os.path.join(d, name)
+    openssl("req", "-x509", *key, "-subj", "/CN=Vrak Test CA", "-keyout", p("ca.key"), "-out", p("ca.pem"),
+            "-addext", "basicConstraints=critical,CA:TRUE", "-addext", "keyUsage=critical,keyCertSign,cRLSign")
+    for name, host in (("localhost", "localhost"), ("other", "otherhost.example")):
+        openssl("req", *key, "-subj", "/CN=" + host, "-keyout", p(name + ".key"), "-out", p(name + ".csr"))
+        with open(p(name + ".ext"), "w") as f:
+            f.write("subjectAltName=DNS:%s\nbasicConstraints=CA:FALSE\n" % host)
+        openssl("x509", "-req", "-days", "2", "-in", p(name + ".csr"), "-CA", p("ca.pem"), "-CAkey", p("ca.key"),
+                "-CAcreateserial", "-extfile", p(name + ".ext"), "-out", p(name + ".pem"))
+    openssl("req", "-x509", *key, "-subj", "/CN=localhost", "-addext", "subjectAltName=DNS:localhost",
+            "-keyout", p("self.key"), "-out", p("self.pem"))
+
+
 def main():
     cert_dir = sys.argv[1]
+    try:
+        make_certificates(cert_dir)
+    except (OSError, subprocess.CalledProcessError) as e:
+        print("failed: the openssl tool could not make the test CA: %s" % e, flush=True)
+        sys.exit(1)
     main_l, self_l, other_l, silent_l = listen(), listen(), listen(), listen()
     port_box = [main_l.getsockname()[1], other_l.getsockname()[1]]
     servers = [

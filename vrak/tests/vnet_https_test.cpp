@@ -18,25 +18,6 @@
 
 namespace {
 
-// Runs a program to its end with its output on /dev/null; its exit status, or -1.
-int RunQuietly(const std::vector<std::string> &AArgs) {
-  const pid_t child = TestFork();
-  if (child == 0) {
-    const int null = open("/dev/null", O_RDWR);
-    dup2(null, 0);
-    dup2(null, 1);
-    dup2(null, 2);
-    std::vector<char *> argv;
-    for (const std::string &a : AArgs) argv.push_back(const_cast<char *>(a.c_str()));
-    argv.push_back(nullptr);
-    execvp(argv[0], argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
-}
-
 // The servers' ports, as the server process reports them.
 struct TPorts {
   int Main = 0, Self = 0, Other = 0, Silent = 0;
@@ -47,42 +28,7 @@ TPorts Ports;
 pid_t ServerPid = -1;
 int ServerStdin = -1;
 
-// Writes a file; false when it cannot.
-bool WriteFile(const std::string &APath, const std::string &AText) {
-  FILE *f = std::fopen(APath.c_str(), "w");
-  if (f == nullptr) return false;
-  const bool ok = std::fwrite(AText.data(), 1, AText.size(), f) == AText.size();
-  return std::fclose(f) == 0 && ok;
-}
-
-// The test CA, a certificate for localhost and one for another name signed by it, and a
-// self-signed one for localhost.
-void MakeCertificates() {
-  const std::string d = CertDir + "/";
-  const std::vector<std::string> ec = {"-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes"};
-  auto req = [&](std::vector<std::string> AArgs) {
-    std::vector<std::string> all = {"openssl", "req"};
-    all.insert(all.end(), ec.begin(), ec.end());
-    all.insert(all.end(), AArgs.begin(), AArgs.end());
-    return RunQuietly(all);
-  };
-  ASSERT_EQ(req({"-x509", "-days", "2", "-subj", "/CN=Vrak Test CA", "-keyout", d + "ca.key", "-out", d + "ca.pem",
-                 "-addext", "basicConstraints=critical,CA:TRUE", "-addext", "keyUsage=critical,keyCertSign,cRLSign"}),
-            0)
-      << "the openssl tool is needed to make the test CA";
-  for (const auto &[name, host] : {std::pair<std::string, std::string>{"localhost", "localhost"}, {"other", "otherhost.example"}}) {
-    ASSERT_EQ(req({"-subj", "/CN=" + host, "-keyout", d + name + ".key", "-out", d + name + ".csr"}), 0);
-    ASSERT_TRUE(WriteFile(d + name + ".ext", "subjectAltName=DNS:" + host + "\nbasicConstraints=CA:FALSE\n"));
-    ASSERT_EQ(RunQuietly({"openssl", "x509", "-req", "-days", "2", "-in", d + name + ".csr", "-CA", d + "ca.pem", "-CAkey",
-                          d + "ca.key", "-CAcreateserial", "-extfile", d + name + ".ext", "-out", d + name + ".pem"}),
-              0);
-  }
-  ASSERT_EQ(req({"-x509", "-days", "2", "-subj", "/CN=localhost", "-addext", "subjectAltName=DNS:localhost", "-keyout",
-                 d + "self.key", "-out", d + "self.pem"}),
-            0);
-}
-
-// Starts the server process and reads the line with its ports.
+// Starts the server process (which makes the test CA) and reads the line with its ports.
 void StartServer() {
   const char *source = std::getenv("VRAK_SOURCE_DIR");
   ASSERT_NE(source, nullptr) << "VRAK_SOURCE_DIR must name the source tree";
@@ -107,7 +53,7 @@ void StartServer() {
   std::string line;
   char c;
   pollfd p = {out[0], POLLIN, 0};
-  while (line.find('\n') == std::string::npos && poll(&p, 1, 20000) > 0 && read(out[0], &c, 1) == 1) line += c;
+  while (line.find('\n') == std::string::npos && poll(&p, 1, 30000) > 0 && read(out[0], &c, 1) == 1) line += c;
   close(out[0]);
   ASSERT_EQ(std::sscanf(line.c_str(), "main=%d self=%d other=%d silent=%d", &Ports.Main, &Ports.Self, &Ports.Other,
                         &Ports.Silent),
@@ -121,11 +67,10 @@ class Https : public ::testing::Test {
     char dir[] = "/tmp/vrak-https-XXXXXX";
     ASSERT_NE(mkdtemp(dir), nullptr);
     CertDir = dir;
-    MakeCertificates();
-    // Only the test CA is trusted: the file the test made, and a folder without certificates.
+    StartServer();
+    // Only the test CA is trusted: the file the server made, and a folder without certificates.
     setenv("SSL_CERT_FILE", (CertDir + "/ca.pem").c_str(), 1);
     setenv("SSL_CERT_DIR", CertDir.c_str(), 1);
-    StartServer();
   }
   static void TearDownTestSuite() {
     if (ServerStdin >= 0) close(ServerStdin);  // the server ends when its input ends
@@ -133,7 +78,10 @@ class Https : public ::testing::Test {
       int status;
       waitpid(ServerPid, &status, 0);
     }
-    RunQuietly({"rm", "-rf", CertDir});
+    for (const char *name : {"ca.key", "ca.pem", "ca.srl", "localhost.key", "localhost.csr", "localhost.ext",
+                             "localhost.pem", "other.key", "other.csr", "other.ext", "other.pem", "self.key", "self.pem"})
+      std::remove((CertDir + "/" + name).c_str());
+    rmdir(CertDir.c_str());
   }
   void SetUp() override {
     ASSERT_GT(Ports.Main, 0) << "no test server";
