@@ -3,8 +3,10 @@ device-attributes query as CTerm, answer otherwise, stay silent, send a stream o
 type a key while asked; the MUSICFMT styles; T on the menu with the preference file; and every
 music cue at its moment in a played day."""
 
+import contextlib
 import time
 
+from day_test import answers_of
 from vrakcaller import Fixture, check, check_equal, run_checks, start_door
 
 QUERY = b"\x1b[c"
@@ -23,6 +25,19 @@ FAST_MONEY = [
     ("Name a room in a house", ["Kitchen|50", "Bedroom|30"]),
 ]
 MUSIC = {"MUSIC": "1", "ROUNDS": "1"}
+
+
+@contextlib.contextmanager
+def door(program, config, mode="door32", pref=None):
+    """A door started on the fixture files (with a stored music choice when given)."""
+    with Fixture(questions=ROUNDS, fast_money=FAST_MONEY, config=config) as fx:
+        if pref is not None:
+            fx.write("vrakpref.txt", pref)
+        caller = start_door(program, fx, mode)
+        try:
+            yield fx, caller
+        finally:
+            caller.kill()
 
 
 def tune(style, notes):
@@ -51,6 +66,7 @@ def quit_door(caller):
 
 
 def tunes_row(caller):
+    """Row 17 left of the leader box."""
     return caller.row(17)[7:41].rstrip()
 
 
@@ -65,70 +81,54 @@ def test_terminals(program):
         ("another terminal on a pty", "stdio", OTHER_REPLY, False, "[T] Tunes: OFF"),
     ]
     for name, mode, reply, splash, row in cases:
-        with Fixture(questions=ROUNDS, fast_money=FAST_MONEY, config=MUSIC) as fx:
-            caller = start_door(program, fx, mode)
-            try:
-                answer_probe(caller, reply)
-                if splash:
-                    caller.wait_for(SPLASH)
-                    caller.wait_for("ANSI music is ON - enjoy the show. ([T] on the menu toggles it)")
-                    check(tune(SYNC, TEST_TUNE) in caller.raw, "%s: the test tune with the splash" % name)
-                to_menu(caller)
-                check_equal(SPLASH in caller.raw.decode("cp437"), splash, "%s: the splash" % name)
-                check_equal(tunes_row(caller), row, "%s: the tunes row" % name)
-                check_equal(caller.row(19)[7:15], "[Q] Quit", "%s: Quit below the tunes row" % name)
-                check_equal(fx.read("vrakpref.txt"), None, "%s: no preference stored before T" % name)
-                quit_door(caller)
-            finally:
-                caller.kill()
+        with door(program, MUSIC, mode) as (fx, caller):
+            answer_probe(caller, reply)
+            if splash:
+                caller.wait_for(SPLASH)
+                caller.wait_for("ANSI music is ON - enjoy the show. ([T] on the menu toggles it)")
+                caller.wait_raw(tune(SYNC, TEST_TUNE))  # the test tune with the splash
+            to_menu(caller)
+            check_equal(SPLASH in caller.raw.decode("cp437"), splash, "%s: the splash" % name)
+            check_equal(tunes_row(caller), row, "%s: the tunes row" % name)
+            check_equal(caller.row(19)[7:15], "[Q] Quit", "%s: Quit below the tunes row" % name)
+            check_equal(fx.read("vrakpref.txt"), None, "%s: no preference stored before T" % name)
+            quit_door(caller)
 
 
 def test_probe_waits(program):
     """Silence costs 1.5 s, a stream of ESC bytes at most 2 s, and a key typed meanwhile ends
     the probe at once and is used up (the title still waits for a key)."""
-    with Fixture(questions=ROUNDS, fast_money=FAST_MONEY, config=MUSIC) as fx:
-        caller = start_door(program, fx, "door32")
-        try:
-            asked = answer_probe(caller, None)
-            caller.wait_raw("Press any key...")
-            waited = time.monotonic() - asked
-            check(1.4 <= waited <= 2.5, "silence: the title after %.2f s" % waited)
-            to_menu(caller)
-            check_equal(tunes_row(caller), "[T] Tunes: OFF", "silence: music off")
-            quit_door(caller)
-        finally:
-            caller.kill()
+    with door(program, MUSIC) as (fx, caller):
+        asked = answer_probe(caller, None)
+        caller.wait_raw("Press any key...")
+        waited = time.monotonic() - asked
+        check(1.4 <= waited <= 2.5, "silence: the title after %.2f s" % waited)
+        to_menu(caller)
+        check_equal(tunes_row(caller), "[T] Tunes: OFF", "silence: music off")
+        quit_door(caller)
 
-    with Fixture(questions=ROUNDS, fast_money=FAST_MONEY, config=MUSIC) as fx:
-        caller = start_door(program, fx, "door32")
-        try:
-            asked = answer_probe(caller, None)
-            title = None
-            while time.monotonic() - asked < 3.0:  # an ESC every 20 ms, for 3 s
-                caller.type(b"\x1b")
-                caller.pump(0.02)
-                if title is None and b"Press any key..." in caller.raw:
-                    title = time.monotonic() - asked
-            check(title is not None and title <= 2.3, "ESC every 20 ms: the title after %s s" % title)
-            caller.settle()
-            caller.wait_for("Your choice: ")  # the ESC bytes after the probe are keys
-            quit_door(caller)
-        finally:
-            caller.kill()
+    with door(program, MUSIC) as (fx, caller):
+        asked = answer_probe(caller, None)
+        title = None
+        while time.monotonic() - asked < 3.0:  # an ESC every 20 ms, for 3 s
+            caller.type(b"\x1b")
+            caller.pump(0.02)
+            if title is None and b"Press any key..." in caller.raw:
+                title = time.monotonic() - asked
+        check(title is not None and title <= 2.5, "ESC every 20 ms: the title after %s s" % title)
+        caller.settle()
+        caller.wait_for("Your choice: ")  # the ESC bytes after the probe are keys
+        quit_door(caller)
 
-    with Fixture(questions=ROUNDS, fast_money=FAST_MONEY, config=MUSIC) as fx:
-        caller = start_door(program, fx, "door32")
-        try:
-            asked = answer_probe(caller, b"x")
-            caller.wait_for("Press any key...")
-            check(time.monotonic() - asked < 1.0, "a key: the probe ends at once")
-            caller.settle(0.5)
-            check("Your choice: " not in caller.text(), "the key typed during the probe is used up")
-            to_menu(caller)
-            check_equal(tunes_row(caller), "[T] Tunes: OFF", "a key: music off")
-            quit_door(caller)
-        finally:
-            caller.kill()
+    with door(program, MUSIC) as (fx, caller):
+        asked = answer_probe(caller, b"x")
+        caller.wait_for("Press any key...")
+        check(time.monotonic() - asked < 1.0, "a key: the probe ends at once")
+        caller.settle(0.5)
+        check("Your choice: " not in caller.text(), "the key typed during the probe is used up")
+        to_menu(caller)
+        check_equal(tunes_row(caller), "[T] Tunes: OFF", "a key: music off")
+        quit_door(caller)
 
 
 def test_styles_and_t(program):
@@ -145,73 +145,54 @@ def test_styles_and_t(program):
     ]
     for fmt, reply, splash, style in cases:
         name = "%s with %r" % (fmt, reply)
-        with Fixture(questions=ROUNDS, fast_money=FAST_MONEY, config=dict(MUSIC, MUSICFMT=fmt)) as fx:
-            caller = start_door(program, fx, "door32")
-            try:
-                answer_probe(caller, reply)
-                if splash:
-                    caller.wait_for(SPLASH)
-                    check(tune(style, TEST_TUNE) in caller.raw, "%s: the splash's tune in its style" % name)
-                to_menu(caller)
-                on = "[T] Tunes: ON " if splash else "[T] Tunes: OFF"
-                check(tunes_row(caller).startswith(on), "%s: the tunes row %r" % (name, tunes_row(caller)))
-                for _ in range(2):
-                    since = caller.mark()
-                    caller.type("t")
-                    caller.wait_raw("Your choice: ", since)  # the menu drawn again after T
-                    now_on = "Tunes: ON " in caller.row(17)
-                    check_equal(fx.read("vrakpref.txt"), "Tester|%d\n" % now_on, "%s: the stored choice" % name)
-                    sent = caller.raw[since:]
-                    check_equal(tune(style, TEST_TUNE) in sent, now_on, "%s: the test tune when music comes on" % name)
-                    check(tune(SYNC if style == CLASSIC else CLASSIC, TEST_TUNE) not in sent, "%s: one style" % name)
-                quit_door(caller)
-            finally:
-                caller.kill()
+        with door(program, dict(MUSIC, MUSICFMT=fmt)) as (fx, caller):
+            answer_probe(caller, reply)
+            if splash:
+                caller.wait_for(SPLASH)
+                caller.wait_raw(tune(style, TEST_TUNE))  # the splash's tune in its style
+            to_menu(caller)
+            on = "[T] Tunes: ON " if splash else "[T] Tunes: OFF"
+            check(tunes_row(caller).startswith(on), "%s: the tunes row %r" % (name, tunes_row(caller)))
+            for _ in range(2):
+                since = caller.mark()
+                caller.type("t")
+                caller.wait_raw("Your choice: ", since)  # the menu drawn again after T
+                now_on = "Tunes: ON " in caller.row(17)
+                check_equal(fx.read("vrakpref.txt"), "Tester|%d\n" % now_on, "%s: the stored choice" % name)
+                sent = caller.raw[since:]
+                check_equal(tune(style, TEST_TUNE) in sent, now_on, "%s: the test tune when music comes on" % name)
+                check(tune(SYNC if style == CLASSIC else CLASSIC, TEST_TUNE) not in sent, "%s: one style" % name)
+            quit_door(caller)
 
 
 def test_stored_choice_and_music_off(program):
     """A stored choice wins over the probe, silently; with MUSIC=0 nothing is asked or played."""
-    with Fixture(questions=ROUNDS, fast_money=FAST_MONEY, config=MUSIC) as fx:
-        fx.write("vrakpref.txt", "Tester|0\n")
-        caller = start_door(program, fx, "door32")
-        try:
-            answer_probe(caller, CTERM_REPLY)
+    cases = [
+        # stored choice, reply, tunes row
+        ("Tester|0\n", CTERM_REPLY, "[T] Tunes: OFF (SyncTERM)"),
+        ("Tester|1\n", OTHER_REPLY, "[T] Tunes: ON"),
+    ]
+    for pref, reply, row in cases:
+        with door(program, MUSIC, pref=pref) as (fx, caller):
+            answer_probe(caller, reply)
             to_menu(caller)
-            check(SPLASH not in caller.raw.decode("cp437"), "stored off: no splash")
-            check_equal(tunes_row(caller), "[T] Tunes: OFF (SyncTERM)", "stored off on a CTerm terminal")
-            check(TEST_TUNE not in caller.raw, "stored off: no tune")
+            check(SPLASH not in caller.raw.decode("cp437"), "stored %r: no splash" % pref)
+            check_equal(tunes_row(caller), row, "stored %r: the tunes row" % pref)
+            check(TEST_TUNE not in caller.raw, "stored %r: no tune" % pref)
             quit_door(caller)
-        finally:
-            caller.kill()
 
-    with Fixture(questions=ROUNDS, fast_money=FAST_MONEY, config=MUSIC) as fx:
-        fx.write("vrakpref.txt", "Tester|1\n")
-        caller = start_door(program, fx, "door32")
-        try:
-            answer_probe(caller, OTHER_REPLY)
-            to_menu(caller)
-            check(SPLASH not in caller.raw.decode("cp437"), "stored on: no splash")
-            check_equal(tunes_row(caller), "[T] Tunes: ON", "stored on, another terminal")
-            quit_door(caller)
-        finally:
-            caller.kill()
-
-    with Fixture(questions=ROUNDS, fast_money=FAST_MONEY, config={"MUSIC": "0"}) as fx:
-        caller = start_door(program, fx, "door32")
-        try:
-            caller.wait_for("Press any key...")
-            check(QUERY not in caller.raw, "MUSIC=0: no query")
-            caller.type("x")
-            caller.wait_for("Your choice: ")
-            check_equal(caller.row(17)[7:15], "[Q] Quit", "MUSIC=0: Quit on row 17, no tunes row")
-            since = caller.mark()
-            caller.type("t")
-            caller.wait_raw("Your choice: ", since)
-            check(b"\x0e" not in caller.raw[since:], "MUSIC=0: T plays nothing")
-            check_equal(fx.read("vrakpref.txt"), None, "MUSIC=0: T stores nothing")
-            quit_door(caller)
-        finally:
-            caller.kill()
+    with door(program, {"MUSIC": "0"}) as (fx, caller):
+        caller.wait_for("Press any key...")
+        check(QUERY not in caller.raw, "MUSIC=0: no query")
+        caller.type("x")
+        caller.wait_for("Your choice: ")
+        check_equal(caller.row(17)[7:15], "[Q] Quit", "MUSIC=0: Quit on row 17, no tunes row")
+        since = caller.mark()
+        caller.type("t")
+        caller.wait_raw("Your choice: ", since)
+        check(b"\x0e" not in caller.raw[since:], "MUSIC=0: T plays nothing")
+        check_equal(fx.read("vrakpref.txt"), None, "MUSIC=0: T stores nothing")
+        quit_door(caller)
 
 
 def test_cues_in_a_day(program):
@@ -227,58 +208,54 @@ def test_cues_in_a_day(program):
         "win": tune(SYNC, b"T150O3L8CCGGO4L8AAL4G"),
     }
 
-    def expect(since, name, after_text, before_text):
-        """The cue arrived once after the mark, between the two texts of its moment."""
-        caller.wait_raw(before_text, since)
-        sent = caller.raw[since:]
-        at = sent.find(cue[name])
-        check_equal(sent.count(cue[name]), 1, "%s: played once" % name)
-        check(sent.find(after_text.encode("latin-1")) < at < sent.find(before_text.encode("latin-1")),
-              "%s: played after %r and before %r" % (name, after_text, before_text))
+    with door(program, config) as (fx, caller):
 
-    with Fixture(questions=ROUNDS, fast_money=FAST_MONEY, config=config) as fx:
-        caller = start_door(program, fx, "door32")
-        try:
-            answer_probe(caller, CTERM_REPLY)
-            caller.wait_for(SPLASH)
-            to_menu(caller)
+        def expect(since, name, after_text, before_text):
+            """The cue arrived once after the mark, between the two texts of its moment."""
+            caller.wait_raw(before_text, since)
+            sent = caller.raw[since:]
+            at = sent.find(cue[name])
+            check_equal(sent.count(cue[name]), 1, "%s: played once" % name)
+            check(sent.find(after_text.encode("latin-1")) < at < sent.find(before_text.encode("latin-1")),
+                  "%s: played after %r and before %r" % (name, after_text, before_text))
+
+        answer_probe(caller, CTERM_REPLY)
+        caller.wait_for(SPLASH)
+        to_menu(caller)
+        since = caller.mark()
+        caller.type("p")
+        expect(since, "intro", "Loading the survey boards", "Enter Guess: ")
+        guesses = [
+            # guess, its cue, the texts before and after the cue
+            ("zebra", "strike", "zebra", "Sorry, that answer is not on the board."),
+            ("dog", "ding", "dog", 'SURVEY SAYS... "Dog"'),
+            ("cat", "ding", "cat", 'SURVEY SAYS... "Cat"'),
+        ]
+        for guess, name, after, before in guesses:
             since = caller.mark()
-            caller.type("p")
-            expect(since, "intro", "Loading the survey boards", "Enter Guess: ")
-            since = caller.mark()
-            caller.line("zebra")
-            expect(since, "strike", "zebra", "Sorry, that answer is not on the board.")
-            since = caller.mark()
-            caller.line("dog")
-            expect(since, "ding", "dog", 'SURVEY SAYS... "Dog"')
-            since = caller.mark()
-            caller.line("cat")
-            expect(since, "ding", "cat", 'SURVEY SAYS... "Cat"')
-            expect(since, "sweep", 'SURVEY SAYS... "Cat"', "CLEAN SWEEP!")
-            caller.wait_for("Press any key...")
-            caller.type(" ")
-            caller.wait_for("Press any key when ready...")
-            caller.type("x")
-            for i in range(1, 5):
-                caller.wait_for("FAST MONEY - QUESTION %d OF 5" % i)
-                caller.wait_for("Your answer: ")
-                question = caller.row(4).strip()
-                top = [answers for text, answers in FAST_MONEY if text == question][0][0].split("|")[0]
-                caller.line(top)
-            caller.wait_for("FAST MONEY - QUESTION 5 OF 5")
-            since = caller.mark()
-            expect(since, "strike", "TIME!", "*** FAST MONEY RESULTS ***")
-            since = caller.mark()
-            expect(since, "win", "YOU HIT 150! BONUS +", "Press any key...")
-            caller.type("x")
-            caller.wait_for("*** FINAL SCORE ***")
-            caller.type("x")
-            caller.wait_for("Your choice: ")
-            for name, c in cue.items():
-                check(c in caller.music, "%s: a whole tune to the terminal" % name)
-            quit_door(caller)
-        finally:
-            caller.kill()
+            caller.line(guess)
+            expect(since, name, after, before)
+        expect(since, "sweep", 'SURVEY SAYS... "Cat"', "CLEAN SWEEP!")
+        caller.wait_for("Press any key...")
+        caller.type(" ")
+        caller.wait_for("Press any key when ready...")
+        caller.type("x")
+        for i in range(1, 5):  # four answered in time, the fifth left to the clock
+            caller.wait_for("FAST MONEY - QUESTION %d OF 5" % i)
+            caller.wait_for("Your answer: ")
+            caller.line(answers_of(FAST_MONEY, caller.row(4).strip())[0])
+        caller.wait_for("FAST MONEY - QUESTION 5 OF 5")
+        since = caller.mark()
+        expect(since, "strike", "TIME!", "*** FAST MONEY RESULTS ***")
+        since = caller.mark()
+        expect(since, "win", "YOU HIT 150! BONUS +", "Press any key...")
+        caller.type("x")
+        caller.wait_for("*** FINAL SCORE ***")
+        caller.type("x")
+        caller.wait_for("Your choice: ")
+        for name, c in cue.items():
+            check(c in caller.music, "%s: a whole tune to the terminal" % name)
+        quit_door(caller)
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@ the door trusts through SSL_CERT_FILE: the notice on the main menu when the serv
 version, none for the same version or with the check off, and a silent server that only delays
 the title."""
 
+import contextlib
 import os
 import subprocess
 import tempfile
@@ -46,16 +47,20 @@ class Server:
         os.rmdir(self.dir)
 
 
+@contextlib.contextmanager
 def menu_after_title(program, config):
-    """A door started with the settings; the caller at the menu, and the seconds to the title."""
-    fx = Fixture(questions=ROUNDS, fast_money=ROUNDS, config=config)
-    start = time.monotonic()
-    caller = start_door(program, fx, "door32")
-    caller.wait_for("Press any key...")
-    took = time.monotonic() - start
-    caller.type("x")
-    caller.wait_for("Your choice: ")
-    return fx, caller, took
+    """A door started with the settings: the caller at the menu, and the seconds to the title."""
+    with Fixture(questions=ROUNDS, fast_money=ROUNDS, config=config) as fx:
+        start = time.monotonic()
+        caller = start_door(program, fx, "door32")
+        try:
+            caller.wait_for("Press any key...")
+            took = time.monotonic() - start
+            caller.type("x")
+            caller.wait_for("Your choice: ")
+            yield caller, took
+        finally:
+            caller.kill()
 
 
 def test_notice(program):
@@ -72,8 +77,7 @@ def test_notice(program):
             ("self-signed", "1", ("self", "/new"), None),
         ]
         for name, on, (host, path), version in cases:
-            fx, caller, took = menu_after_title(program, {"UPDATECHECK": on, "UPDATEURL": server.url(host, path)})
-            try:
+            with menu_after_title(program, {"UPDATECHECK": on, "UPDATEURL": server.url(host, path)}) as (caller, took):
                 check(took < 8, "%s: the title after %.1f s" % (name, took))
                 want = "" if version is None else "* Update %s available at %s *" % (version, SITE)
                 for visit in ("first", "redrawn"):
@@ -87,22 +91,15 @@ def test_notice(program):
                 check(b"\x1b[2J\x07" not in caller.raw and b"evil" not in caller.raw, "%s: nothing of the line but the version" % name)
                 caller.type("q")
                 check_equal(caller.wait_exit(), 0, "%s: the exit status" % name)
-            finally:
-                caller.kill()
-                fx.__exit__()
 
 
 def test_silent_server_delays_only(program):
     with Server() as server:
-        fx, caller, took = menu_after_title(program, {"UPDATECHECK": "1", "UPDATEURL": server.url("silent", "/new")})
-        try:
+        with menu_after_title(program, {"UPDATECHECK": "1", "UPDATEURL": server.url("silent", "/new")}) as (caller, took):
             check(2.8 <= took <= 8, "a silent server: the title after %.1f s" % took)
             check_equal(caller.row(22).strip(), "", "no notice")
             caller.type("q")
             check_equal(caller.wait_exit(), 0, "the exit status")
-        finally:
-            caller.kill()
-            fx.__exit__()
 
 
 if __name__ == "__main__":
