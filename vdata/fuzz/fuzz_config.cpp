@@ -12,7 +12,7 @@ static bool IsTrimmed(const std::string &AText) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *AData, std::size_t ASize) {
-  EnterFuzzDir();
+  const TFuzzInput inScratch;
   WriteInputFile(CONFIG_FILE, AData, ASize);
   LoadConfig();
   if (CfgRounds < 1 || CfgRounds > MAX_ROUNDS || CfgStrikes < 1 || CfgStrikes > 3) std::abort();

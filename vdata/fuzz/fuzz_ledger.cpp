@@ -17,7 +17,7 @@ static bool Ranked(const std::array<TRow, 4> &ARows, std::int32_t ACount) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *AData, std::size_t ASize) {
-  EnterFuzzDir();
+  const TFuzzInput inScratch;
   const std::string line(reinterpret_cast<const char *>(AData), ASize);
   std::string date, name;
   std::int32_t score = 0;

@@ -20,7 +20,7 @@ static std::size_t LineCount() {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *AData, std::size_t ASize) {
-  EnterFuzzDir();
+  const TFuzzInput inScratch;
   const std::string input(reinterpret_cast<const char *>(AData), ASize);
   const std::size_t nl = input.find('\n');
   const std::string alias = input.substr(0, nl);

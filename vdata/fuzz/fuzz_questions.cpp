@@ -7,7 +7,7 @@
 #include "vdata/vdata.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *AData, std::size_t ASize) {
-  EnterFuzzDir();
+  const TFuzzInput inScratch;
   WriteInputFile(QUESTION_FILE, AData, ASize);
   const std::int32_t count = CountQuestions(QUESTION_FILE);
   if (count < 0) std::abort();

@@ -1,31 +1,48 @@
-// Fuzz helpers: a private working directory for the run, and writing an input as a file.
+// Fuzz helpers: the readers take their fixed file names from the working directory, so each
+// input runs inside a scratch directory under the system's temporary directory, while the
+// fuzzer keeps the folder it was started in: a relative corpus folder is read and written
+// there, and crash files land there, at the absolute path the log shows.
 #pragma once
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
-// The run's temporary directory.
-inline char FuzzDir[] = "/tmp/vdata-fuzz-XXXXXX";
+// The scratch directory, made at the first input; the folder the run was started in.
+inline std::string FuzzScratch;
+inline int FuzzHome = -1;
 
-// Removes the run's directory and what the inputs left in it when the run ends.
+// Removes the scratch directory and what the inputs left in it when the run ends.
 inline void LeaveFuzzDir() {
-  if (chdir("/") == 0) {
-    std::error_code ec;
-    std::filesystem::remove_all(FuzzDir, ec);
-  }
+  std::error_code ec;
+  std::filesystem::remove_all(FuzzScratch, ec);
 }
 
-// Moves the process into a fresh temporary directory once, before the first input.
-inline void EnterFuzzDir() {
-  static bool entered = false;
-  if (entered) return;
-  if (!mkdtemp(FuzzDir) || chdir(FuzzDir) != 0) std::abort();
+// Makes the scratch directory once.
+inline void MakeFuzzDir() {
+  if (!FuzzScratch.empty()) return;
+  std::string dir = (std::filesystem::temp_directory_path() / "vdata-fuzz-XXXXXX").string();
+  FuzzHome = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (FuzzHome < 0 || mkdtemp(dir.data()) == nullptr) std::abort();
+  FuzzScratch = dir;
   std::atexit(LeaveFuzzDir);
-  entered = true;
 }
+
+// One input, run inside the scratch directory; the fuzzer's own folder comes back at its end.
+struct TFuzzInput {
+  TFuzzInput() {
+    MakeFuzzDir();
+    if (chdir(FuzzScratch.c_str()) != 0) std::abort();
+  }
+  ~TFuzzInput() {
+    if (fchdir(FuzzHome) != 0) std::abort();
+  }
+};
 
 // Writes the bytes as the whole file.
 inline void WriteInputFile(const char *AName, const std::uint8_t *AData, std::size_t ASize) {
@@ -33,4 +50,20 @@ inline void WriteInputFile(const char *AName, const std::uint8_t *AData, std::si
   if (!f) std::abort();
   if (ASize) std::fwrite(AData, 1, ASize, f);
   std::fclose(f);
+}
+
+// Before the fuzzer reads its flags: crash files go to the folder the run was started in, by an
+// absolute path, unless the command line says otherwise.
+extern "C" int LLVMFuzzerInitialize(int *AArgc, char ***AArgv) {
+  static std::vector<char *> args;
+  static std::string prefix;
+  for (int i = 0; i < *AArgc; ++i)
+    if (std::strncmp((*AArgv)[i], "-artifact_prefix=", 17) == 0) return 0;
+  prefix = "-artifact_prefix=" + std::filesystem::current_path().string() + "/";
+  args.assign(*AArgv, *AArgv + *AArgc);
+  args.push_back(prefix.data());
+  args.push_back(nullptr);
+  *AArgc += 1;
+  *AArgv = args.data();
+  return 0;
 }

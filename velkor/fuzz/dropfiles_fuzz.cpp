@@ -3,13 +3,15 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "velkor/door.h"
 #include "velkor/dropfiles.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *AData, std::size_t ASize) {
-  static const std::string path = "/tmp/vrak_fuzz_dropfile_" + std::to_string(getpid());
+  static const std::string path =
+      (std::filesystem::temp_directory_path() / ("vrak_fuzz_dropfile_" + std::to_string(getpid()))).string();
   std::FILE *f = std::fopen(path.c_str(), "wb");
   if (f == nullptr) return 0;
   std::fwrite(AData, 1, ASize, f);
