@@ -76,6 +76,21 @@ void ConPutCell(int AX, int AY, TConCell ACell);
 // The rows changed since the last call (bit r - 1 for row r); clears the record.
 std::uint32_t ConTakeChangedRows();
 
+// ---- The real screen (Windows and DOS builds) ---------------------------------------------
+
+// Copies the rows changed since the last call, and the cursor, onto the real screen: the
+// Windows console (its cells, cursor place and visibility) or the DOS build's colour text video
+// memory. False when the console could not be written.
+bool ConUpdateScreen();
+// Windows: the console output handle ConUpdateScreen writes through, the standard output
+// device's at start (a test may point it at a screen buffer of its own).
+extern void *ConOutputHandle;
+// Windows: each byte of the PC character set as the Unicode character the console shows;
+// bytes below 32 and 127 are their glyphs (the face, the arrows, the house...), 0 a blank.
+extern const wchar_t ConCharsetUnicode[256];
+// Windows: the byte of the PC character set that a console character stands for ('?' for none).
+unsigned char ConCharsetByte(wchar_t AChar);
+
 // ---- Local console messages --------------------------------------------------------------
 // The kit's own messages to the person at the machine: start-up errors, the usage text and
 // the dropped-carrier notice. Linux: standard output, as a terminal reads it (see the source
