@@ -227,3 +227,40 @@ std::string DoorProgramFileName();
 // The bytes that end a path's folder part: "/" on Linux, also "\\" and ":" on Windows and DOS
 // (one form per build).
 extern const char *const DoorSysPathDelimiters;
+
+// ---- Forms of the door that differ by build (one per build) --------------------------------
+// The Linux forms sit beside the shared sources (*_posix.cpp). The Windows and DOS builds share
+// the console forms (velkor/console/): everything the door writes is also, or in local and
+// stdio modes only, rendered on the local console, whose keys are sysop keys beside a caller.
+
+// True when every text the door writes is rendered on the local console: the shadow attribute
+// then follows what is rendered, and the colour operations do not set it themselves.
+extern const bool DoorSysRendersLocally;
+// The last step of DoorWrite: the expanded text (not empty) to the caller and the console.
+void DoorSysWriteText(const std::string &AText);
+// The console builds' send of that text to the caller: byte 255 doubled on a socket (Windows),
+// the bytes as they are on the serial line (DOS).
+void DoorSysSend(const std::string &AText);
+// What DoorKeyPressed tells after the session checks: whether a key is waiting.
+bool DoorSysKeyWaiting();
+// One turn of DoorReadKey's wait once a key is waiting: reads it into ACh and DoorLastKey, or
+// leaves DoorLastKey.Location at lkNone when the bytes made no key.
+void DoorSysTakeKey(unsigned char &ACh);
+// Run by DoorDoEvents after the five checks: the console builds' status line.
+void DoorSysAfterChecks();
+// Whether connection number -1 puts the caller on standard input and output (Linux only).
+extern const bool DoorSysMinusOneIsStdio;
+// Whether the switch letter W opens connection 1 of type 3 (the 32-bit Windows build only).
+extern const bool DoorSysWildcatSwitch;
+// The end of start-up once the connection is open: the console builds keep rows 1 to 24 for
+// the session and row 25 for the status line.
+void DoorSysConnectionOpened();
+
+// Pieces the builds' forms share.
+
+// Stdio mode: whether a console key is waiting; the end of the console's input ends the session.
+bool DoorConsoleKeyWaiting();
+// One key from the console (local and stdio modes): an extended key reads as 0 and its scan code.
+void DoorReadConsoleKey(unsigned char &ACh);
+// Raises an input/output error carrying the platform's error number.
+[[noreturn]] void DoorRaiseIOError(const char *AWhat, int AErrno);

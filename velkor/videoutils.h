@@ -16,9 +16,9 @@ using TScreenBuffer = std::array<std::array<TCharInfo, 80>, 25>;
 
 void CursorHide();
 void CursorShow();
-// Writes the text from column AX of row AY in attribute AAttr, cut at column 80; the console
-// model's form leaves the screen's last cell (column 80, row 25) alone, the DOS build's form in
-// video memory writes it.
+// Writes the text from column AX of row AY in attribute AAttr, cut at column 80. The Linux
+// form (into the console model) leaves the screen's last cell (column 80, row 25) alone; the
+// Windows form (the console's cells) and the DOS form (video memory) write it.
 void FastWrite(const std::string &ALine, unsigned char AX, unsigned char AY, unsigned char AAttr);
 // The attribute of a cell; 7 off the screen.
 unsigned char GetAttrAt(unsigned char AX, unsigned char AY);
@@ -28,7 +28,7 @@ unsigned char GetCharAt(unsigned char AX, unsigned char AY);
 void GotoXYAbs(std::uint16_t AXY);
 // The cursor's packed position within the current window.
 std::uint16_t WhereXYAbs();
-// Writes every cell back through FastWrite (so the console model's last cell is not restored).
+// Writes every cell back through FastWrite (so the Linux form does not restore the last cell).
 void ScreenRestore(const TScreenBuffer &AScreenBuffer);
 // Copies every cell of the screen into the buffer.
 void ScreenSave(TScreenBuffer &AScreenBuffer);
@@ -38,3 +38,7 @@ std::uint16_t ScreenSizeY();
 void SetAttrAt(unsigned char AAttr, unsigned char AX, unsigned char AY);
 // Puts the character into one cell, keeping its attribute.
 void SetCharAt(unsigned char ACh, unsigned char AX, unsigned char AY);
+
+// Windows builds: the console's output handle, the standard output device's when the module
+// starts; FastWrite writes through it.
+extern void *StdOut;

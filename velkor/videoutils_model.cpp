@@ -1,7 +1,6 @@
-// Screen cells written straight into the console model: bytes land in their cells as they
-// stand (control bytes included), and no write moves the cursor or scrolls the screen.
-#include <algorithm>
-
+// Screen cells read and written straight in the console model (Linux and Windows builds):
+// bytes land in their cells as they stand (control bytes included), and no write moves the
+// cursor or scrolls the screen.
 #include "platform/textcon.h"
 #include "velkor/videoutils.h"
 
@@ -10,14 +9,6 @@ static constexpr int SCREEN_ROWS = 25;
 
 // True for a position on the 80 by 25 screen.
 static bool OnScreen(int AX, int AY) { return AX >= 1 && AX <= SCREEN_COLS && AY >= 1 && AY <= SCREEN_ROWS; }
-
-void FastWrite(const std::string &ALine, unsigned char AX, unsigned char AY, unsigned char AAttr) {
-  if (!OnScreen(AX, AY)) return;
-  std::size_t n = std::min<std::size_t>(ALine.size(), SCREEN_COLS + 1 - AX);
-  if (AY == SCREEN_ROWS) n = std::min<std::size_t>(n, SCREEN_COLS - AX);
-  for (std::size_t i = 0; i < n; ++i)
-    ConPutCell(AX + static_cast<int>(i), AY, {static_cast<unsigned char>(ALine[i]), AAttr});
-}
 
 unsigned char GetAttrAt(unsigned char AX, unsigned char AY) { return OnScreen(AX, AY) ? ConGetCell(AX, AY).Attr : 7; }
 

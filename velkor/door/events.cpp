@@ -52,6 +52,7 @@ void DoorDoEvents() {
   if (DoorSecondsLeft() < 1 && DoorOnTimeUp) DoorOnTimeUp();
   const int timeWarn = WarningMinutes(DoorSecondsLeft());
   if (timeWarn >= 0 && DoorOnTimeUpWarning) DoorOnTimeUpWarning(static_cast<std::uint8_t>(timeWarn));
+  DoorSysAfterChecks();
   DoorSession.EventsTime = ClockNow();
   DoorSession.EventsTicks = ClockTicks();
 }

@@ -24,8 +24,10 @@ constexpr TCursorFinal CursorFinals[] = {{'A', 'H'}, {'B', 'P'}, {'C', 'M'}, {'D
 
 bool DoorKeyPressed() {
   DoorDoEvents();
-  if (!Stdio) return CommCharAvail();
-  DoorFlush();
+  return DoorSysKeyWaiting();
+}
+
+bool DoorConsoleKeyWaiting() {
   if (ConKeyPressed()) return true;
   if (ConInputEnded()) DoorInputEnded();
   return false;
@@ -45,8 +47,7 @@ static unsigned char DoorCursorScanCode(unsigned char AFinal) {
   return 0;
 }
 
-// One key from the console: an extended key reads as 0 and its scan code.
-static void DoorReadConsoleKey(unsigned char &ACh) {
+void DoorReadConsoleKey(unsigned char &ACh) {
   ACh = ConReadKey();
   DoorLastKey.Extended = ACh == 0;
   if (ACh == 0) ACh = ConReadKey();
@@ -99,11 +100,7 @@ unsigned char DoorReadKey() {
   DoorLastKey.Location = lkNone;
   do {
     while (!DoorKeyPressed()) ClockSleep(1);
-    if (Stdio) {
-      if (ConKeyPressed()) DoorReadConsoleKey(ch);
-    } else if (CommCharAvail()) {
-      DoorReadCommKey(ch);
-    }
+    DoorSysTakeKey(ch);
   } while (DoorLastKey.Location == lkNone);
   DoorKeyReturned(ch);
   return ch;

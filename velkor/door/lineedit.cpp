@@ -19,12 +19,10 @@ struct TDoorInputField {
   unsigned char XOffset;  // columns the cursor stands right of the field's first column
 };
 
-// Writes the caller's own text as it stands: typed bars and backticks are not colour codes.
+// Writes the caller's own text as it stands, past the code expansion: typed bars and backticks
+// are not colour codes. (Not through DisplayingSixel, which also keeps text off the local mirror.)
 static void DoorInputEcho(const std::string &AText) {
-  const bool saved = DisplayingSixel;
-  DisplayingSixel = true;
-  DoorWrite(AText);
-  DisplayingSixel = saved;
+  if (!AText.empty()) DoorSysWriteText(AText);
 }
 
 // The text as shown: itself, or one password character for each of its characters.

@@ -1,46 +1,21 @@
-// Output path: pipe and backtick codes, standard output or the connection, and the door's
+// Output path: pipe and backtick codes, the writers, text files and the door's
 // screen operations.
 #include <cerrno>
 #include <cstdio>
 #include <ios>
 #include <system_error>
 
-#include "platform/textcon.h"
 #include "velkor/ansi.h"
-#include "velkor/comm.h"
 #include "velkor/crt2.h"
 #include "velkor/door.h"
 #include "velkor/stringutils.h"
 
 bool DisplayingSixel = false;
 
-// ---- Standard output and the connection -----------------------------------------------
+// ---- Errors, flushing and pauses ---------------------------------------------------------
 
-// An input/output error carrying the platform's error number.
-[[noreturn]] static void DoorRaiseIOError(const char *AWhat, int AErrno) {
+void DoorRaiseIOError(const char *AWhat, int AErrno) {
   throw std::ios_base::failure(AWhat, std::error_code(AErrno, std::generic_category()));
-}
-
-// Writes to the buffered standard output, pushed out at once on a terminal.
-static void DoorWriteStdout(const std::string &AText) {
-  ConStdoutPrepare();
-  errno = 0;
-  const bool written = std::fwrite(AText.data(), 1, AText.size(), stdout) == AText.size() &&
-                       (!ConStdoutIsTerminal() || std::fflush(stdout) == 0);
-  if (!written) {
-    const int err = errno ? errno : EIO;
-    std::clearerr(stdout);
-    DoorRaiseIOError("Write error on standard output", err);
-  }
-}
-
-// The text as DoorWrite leaves it after the code passes, to standard output or the connection.
-static void DoorWriteText(const std::string &AText) {
-  if (AText.empty()) return;
-  if (Stdio)
-    DoorWriteStdout(AText);
-  else
-    CommWrite(AText);
 }
 
 void DoorFlush() {
@@ -164,7 +139,7 @@ void DoorWrite(const std::string &AText) {
     VeskWrite(std::move(T));
     return;
   }
-  DoorWriteText(T);
+  if (!T.empty()) DoorSysWriteText(T);
 }
 
 void DoorWriteLn() { DoorWrite("\r\n"); }
@@ -250,24 +225,26 @@ void DoorDisplaySixel(const std::string &AFileName) {
 }
 
 // ---- Door screen operations ------------------------------------------------------------
+// The colour operations set the shadow attribute before they build the sequence; where the
+// door renders locally the rendering sets it instead.
 
 void DoorTextColour(unsigned char AColour) {
-  SetTextColour(AColour);
+  if (!DoorSysRendersLocally) SetTextColour(AColour);
   DoorWrite(AnsiTextColour(AColour));
 }
 
 void DoorTextBackground(unsigned char AColour) {
-  SetTextBackground(AColour);
+  if (!DoorSysRendersLocally) SetTextBackground(AColour);
   DoorWrite(AnsiTextBackground(AColour));
 }
 
 void DoorTextAttr(unsigned char AAttr) {
-  SetTextAttr(AAttr);
+  if (!DoorSysRendersLocally) SetTextAttr(AAttr);
   DoorWrite(AnsiTextAttr(AAttr));
 }
 
 void DoorTextColourAndBlink(unsigned char AColour, bool ABlink) {
-  SetTextColour(AColour);
+  if (!DoorSysRendersLocally) SetTextColour(AColour);
   DoorWrite(AnsiTextColour(AColour));
   DoorWrite(AnsiBlink(ABlink));
 }

@@ -21,6 +21,7 @@ struct TDoorSwitches {
   bool Local;
   std::int32_t Node;
   std::int32_t Socket;
+  bool Wildcat;  // W (32-bit Windows build): connection 1 of type 3, no drop file
 };
 
 // ---- Exit procedures --------------------------------------------------------------------
@@ -169,7 +170,7 @@ static std::int32_t DoorSwitchInt(const std::string &AValue, std::int32_t AFallb
 
 // Walks the arguments after the program's path.
 static TDoorSwitches DoorReadSwitches() {
-  TDoorSwitches sw{"", false, true, 0, -99};
+  TDoorSwitches sw{"", false, true, 0, -99, false};
   for (std::size_t i = 1; i < DoorCommandLine.size(); ++i) {
     const std::string &arg = DoorCommandLine[i];
     if (arg.size() < 2 || (arg[0] != '-' && arg[0] != '/')) continue;
@@ -181,6 +182,9 @@ static TDoorSwitches DoorReadSwitches() {
       case 'N': sw.Node = DoorSwitchInt(value, 0); break;
       case 'S': sw.Local = false; sw.Socket = DoorSwitchInt(value, -1); break;
       case 'X': sw.ForceStdio = true; break;
+      case 'W':
+        if (DoorSysWildcatSwitch) { sw.Local = false; sw.Wildcat = true; break; }
+        [[fallthrough]];
       default:
         if (DoorOnCLP != nullptr) DoorOnCLP(letter, value);
     }
@@ -213,7 +217,7 @@ static void DoorUseDropFile(const TDoorSwitches &ASwitches) {
   if (type == 0) {
     Stdio = true;
   } else if (type == 1 || type == 2) {
-    if (ASwitches.ForceStdio || DoorDropInfo.ComNum == -1)
+    if (ASwitches.ForceStdio || (DoorSysMinusOneIsStdio && DoorDropInfo.ComNum == -1))
       Stdio = true;
     else if (DoorDropInfo.ComNum >= 0)
       Stdio = false;
@@ -231,7 +235,11 @@ static void DoorChooseMode(const TDoorSwitches &ASwitches) {
       DoorOnLocalLogin();
       DoorClrScr();
     }
-  } else if (ASwitches.Node > 0 && (ASwitches.Socket >= 0 || ASwitches.Socket == -1)) {
+  } else if (ASwitches.Wildcat) {
+    DoorDropInfo.ComNum = 1;
+    DoorDropInfo.ComType = 3;
+    Stdio = false;
+  } else if (ASwitches.Node > 0 && (ASwitches.Socket >= 0 || (DoorSysMinusOneIsStdio && ASwitches.Socket == -1))) {
     DoorDropInfo.ComNum = ASwitches.Socket;
     DoorDropInfo.ComType = 2;
     DoorDropInfo.Node = ASwitches.Node;
@@ -258,6 +266,7 @@ static void DoorFinishStartup() {
   DoorSession.EventsTime = 0;
   DoorSession.EventsTicks = DOOR_TICKS_NEVER;
   DoorClrScr();
+  DoorSysConnectionOpened();
 }
 
 void DoorStartup(int argc, char **argv) {

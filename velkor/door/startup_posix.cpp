@@ -2,3 +2,7 @@
 #include "velkor/door.h"
 
 const char *const DoorSysPathDelimiters = "/";
+const bool DoorSysMinusOneIsStdio = true;
+const bool DoorSysWildcatSwitch = false;
+
+void DoorSysConnectionOpened() {}

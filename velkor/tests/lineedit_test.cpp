@@ -42,10 +42,11 @@ class Caller : public ::testing::Test {
   }
   // Keys typed by the caller.
   void Keys(const std::string &AKeys) { TestPeerSendSettled(Pair, AKeys); }
-  // What the caller has received so far, shown on the caller's screen (the console model).
+  // What the caller has received so far, shown on the caller's screen (the console model). Where
+  // the door renders locally its mirror has drawn it there already.
   std::string Render() {
     const std::string bytes = TestPeerDrain(Pair);
-    AnsiWrite(bytes);
+    if (!DoorSysRendersLocally) AnsiWrite(bytes);
     return bytes;
   }
   // The characters of a screen row from column AX, ACount of them.

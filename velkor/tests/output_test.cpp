@@ -1,30 +1,59 @@
-// The output path in stdio mode (standard output captured in a file), pipe and backtick codes,
-// the door's screen operations and text files.
+// The output path: pipe and backtick codes, the door's screen operations and text files, with
+// what the door writes caught where it goes: standard output in stdio mode (Linux), or the
+// caller's side of a connection in the builds that draw stdio-mode text on the local console
+// (there the mirror renders it too, so the shadow attribute follows the rendering).
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <fstream>
 #include <ios>
 
+#include "platform/textcon.h"
+#include "velkor/ansi.h"
+#include "velkor/comm.h"
 #include "velkor/crt2.h"
 #include "velkor/door.h"
 #include "velkor/stringutils.h"
+#include "velkor/tests/link_up.h"
 #include "velkor/tests/stdout_capture.h"
 
 namespace {
 
 const std::string E = "\x1b";  // ESC
 
+// The build's expectation: on Linux, or where the text is rendered locally.
+template <typename T>
+T ByBuild(const T &ALinux, const T &ARendered) {
+  return DoorSysRendersLocally ? ARendered : ALinux;
+}
+
 class DoorOutput : public ::testing::Test {
  protected:
   void SetUp() override {
     DoorResetState();
+    ConReset();
+    AnsiInterpreterReset();
     SetTextAttr(7);
     Stdio = true;
+    if (DoorSysRendersLocally) {
+      CommResetState();
+      CommOpen(TestLinkOffer());
+      Stdio = false;
+    }
   }
-  void TearDown() override { DoorResetState(); }
+  void TearDown() override {
+    if (DoorSysRendersLocally) CommClose(false);
+    CommResetState();
+    DoorResetState();
+  }
+  // What the door writes while a piece of code runs.
+  static std::string Sent(const std::function<void()> &ARun) {
+    if (!DoorSysRendersLocally) return Captured(ARun);
+    ARun();
+    return TestLinkSent();
+  }
   std::string Write(const std::string &AText) {
-    return Captured([&] { DoorWrite(AText); });
+    return Sent([&] { DoorWrite(AText); });
   }
 };
 
@@ -64,31 +93,32 @@ TEST_F(DoorOutput, PipeCodesOnAndOff) {
 
 TEST_F(DoorOutput, BacktickCodes) {
   DoorSession.VeskWrite = true;
-  const struct { std::string In, Out; unsigned char Shadow; } cases[] = {
-      {"ab`1cd", "ab" + E + "[0;34m" + E + "[40m" + E + "[0m" + E + "[40m" + E + "[0;34m" + E + "[40mcd", 0x01},
-      {"`r4x", E + "[41mx", 0x47},
-      {"`r9x", "x", 0x07},
-      {"`rx", "", 0x07},
-      {"x`", "x", 0x07},
-      {"`", "`", 0x07},
-      {"`Z", "", 0x07},
-      {"`x`d`\\", " \b\r\n", 0x07},
-      {"`y", E + "[1;33m" + E + "[5m", 0x0E},
-      {"`c", E + "[0;37m" + E + "[40m" + E + "[40m" + E + "[2J" + E + "[1;1f\r\n\r\n", 0x07},
+  // The shadow attribute after the text: the colour operations' (Linux), the rendering's.
+  const struct { std::string In, Out; unsigned char Shadow, ShadowRendered; } cases[] = {
+      {"ab`1cd", "ab" + E + "[0;34m" + E + "[40m" + E + "[0m" + E + "[40m" + E + "[0;34m" + E + "[40mcd", 0x01, 0x01},
+      {"`r4x", E + "[41mx", 0x47, 0x47},
+      {"`r9x", "x", 0x07, 0x07},
+      {"`rx", "", 0x07, 0x07},
+      {"x`", "x", 0x07, 0x07},
+      {"`", "`", 0x07, 0x07},
+      {"`Z", "", 0x07, 0x07},
+      {"`x`d`\\", " \b\r\n", 0x07, 0x07},
+      {"`y", E + "[1;33m" + E + "[5m", 0x0E, 0x8E},  // the rendered blink sets bit 7
+      {"`c", E + "[0;37m" + E + "[40m" + E + "[40m" + E + "[2J" + E + "[1;1f\r\n\r\n", 0x07, 0x07},
   };
   for (auto &c : cases) {
     SetTextAttr(7);
     EXPECT_EQ(Write(c.In), c.Out) << c.In;
-    EXPECT_EQ(GetTextAttr(), c.Shadow) << c.In;
+    EXPECT_EQ(GetTextAttr(), ByBuild(c.Shadow, c.ShadowRendered)) << c.In;
   }
   DoorSession.VeskWrite = false;
   EXPECT_EQ(Write("a`1"), "a`1");
 }
 
 TEST_F(DoorOutput, WriteLnAndTrailingBacktick) {
-  EXPECT_EQ(Captured([] { DoorWriteLn("x"); DoorWriteLn(); }), "x\r\n\r\n");
+  EXPECT_EQ(Sent([] { DoorWriteLn("x"); DoorWriteLn(); }), "x\r\n\r\n");
   DoorSession.VeskWrite = true;
-  EXPECT_EQ(Captured([] { DoorWriteLn("x`"); }), "x\n");
+  EXPECT_EQ(Sent([] { DoorWriteLn("x`"); }), "x\n");
 }
 
 // Pauses and the spinner take their time (faked here) and write their frames.
@@ -123,10 +153,23 @@ TEST_F(DoorOutput, ScreenOperations) {
        E + "[2A" + E + "[3B" + E + "[4C" + E + "[5D"},
       {"save restore", [] { DoorCursorSave(); DoorCursorRestore(); }, 0x07, 0x07, E + "[s" + E + "[u"},
   };
+  // Where the text is rendered locally the colour operations leave the shadow attribute to the
+  // rendering: a sequence is built on the background last rendered, and a rendered blink is kept.
+  const struct { const char *Name; unsigned char After; std::string Sent; } rendered[] = {
+      {"attr 07", 0x07, E + "[0;37m" + E + "[41m" + E + "[40m"},
+      {"blink red", 0x84, E + "[0;31m" + E + "[40m" + E + "[5m"},
+  };
   for (auto &c : cases) {
+    unsigned char after = c.After;
+    std::string sent = c.Sent;
+    for (const auto &r : rendered)
+      if (DoorSysRendersLocally && std::string(r.Name) == c.Name) {
+        after = r.After;
+        sent = r.Sent;
+      }
     SetTextAttr(c.Before);
-    EXPECT_EQ(Captured(c.Call), c.Sent) << c.Name;
-    EXPECT_EQ(GetTextAttr(), c.After) << c.Name;
+    EXPECT_EQ(Sent(c.Call), sent) << c.Name;
+    EXPECT_EQ(GetTextAttr(), after) << c.Name;
   }
 }
 
@@ -137,10 +180,10 @@ TEST_F(DoorOutput, Centered) {
   };
   for (auto &c : cases) {
     const std::string text(c.Len, 'x');
-    EXPECT_EQ(Captured([&] { DoorWriteCentered(text); }), c.Move + text) << c.Len;
+    EXPECT_EQ(Sent([&] { DoorWriteCentered(text); }), c.Move + text) << c.Len;
   }
   DoorSession.VeskWrite = true;  // codes are not counted
-  EXPECT_EQ(Captured([] { DoorWriteCentered("`1abcdefghij`x"); }).substr(0, 11), E + "[255D" + E + "[34C");
+  EXPECT_EQ(Sent([] { DoorWriteCentered("`1abcdefghij`x"); }).substr(0, 11), E + "[255D" + E + "[34C");
 }
 
 namespace {
@@ -166,14 +209,14 @@ TEST_F(DoorOutput, DisplayFile) {
   };
   for (auto &c : cases) {
     TTempFile f("output_test_file.ans", c.Text);
-    EXPECT_EQ(Captured([&] { DoorDisplayFile(f.Name); }), c.Sent) << c.Text;
+    EXPECT_EQ(Sent([&] { DoorDisplayFile(f.Name); }), c.Sent) << c.Text;
   }
 }
 
 TEST_F(DoorOutput, DisplaySixelExpandsNoCodes) {
   DoorSession.VeskWrite = true;
   TTempFile f("output_test_file.six", "|1F`1\nq");
-  EXPECT_EQ(Captured([&] { DoorDisplaySixel(f.Name); }), "|1F`1\r\nq");
+  EXPECT_EQ(Sent([&] { DoorDisplaySixel(f.Name); }), "|1F`1\r\nq");
   EXPECT_FALSE(DisplayingSixel);
   EXPECT_EQ(Write("|1F"), E + "[1;37m" + E + "[44m");
 }

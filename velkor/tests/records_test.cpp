@@ -33,9 +33,19 @@ void ExpectStartBehaviour() {
   ClockTicksHook = FakeClock;
   FakeNow = 0;
 
-  // Stdio mode: text goes to standard output, pipe codes expanded, backtick codes as they are.
+  // Stdio mode, pipe codes expanded, backtick codes as they are: the text goes to standard
+  // output (Linux), or is drawn on the local console and nowhere else (Windows and DOS).
   EXPECT_TRUE(DoorStdio());
-  EXPECT_EQ(Captured([] { DoorWrite("|0Ax`1"); }), "\x1b[1;32m\x1b[40mx`1");
+  ConReset();
+  if (DoorSysRendersLocally) {
+    EXPECT_EQ(Captured([] { DoorWrite("|0Ax`1"); }), "");
+    EXPECT_EQ(ConGetCell(1, 1).Ch, 'x');
+    EXPECT_EQ(ConGetCell(1, 1).Attr, 0x0A);
+    EXPECT_EQ(ConGetCell(2, 1).Ch, '`');
+    EXPECT_EQ(ConGetCell(3, 1).Ch, '1');
+  } else {
+    EXPECT_EQ(Captured([] { DoorWrite("|0Ax`1"); }), "\x1b[1;32m\x1b[40mx`1");
+  }
 
   // The whole default allowance left, no idle time, at the clock's start.
   EXPECT_EQ(DoorSecondsLeft(), 3600);
@@ -61,19 +71,24 @@ void ExpectStartBehaviour() {
   EXPECT_TRUE(DoorLiteBarOptions.empty());
   EXPECT_EQ(DoorLiteBarIndex, 0);
 
-  // Switches alone: the caller's name stays empty and the allowance keeps its default.
+  // Switches alone: the caller's name stays empty and the allowance keeps its default. On Linux
+  // -S-1 puts the caller on standard input and output; the other builds know no such switch,
+  // so there the board hands over a connection.
   FakeNow = 5000;
-  StartFromSwitches({"-N2", "-S-1"});
-  EXPECT_TRUE(DoorStdio());
+  StartFromSwitches({"-N2", "-S" + (DoorSysMinusOneIsStdio ? std::string("-1") : std::to_string(TestLinkOffer()))});
+  EXPECT_EQ(DoorStdio(), DoorSysMinusOneIsStdio);
   EXPECT_EQ(DoorDropInfo.Node, 2);
   EXPECT_EQ(DoorDropInfo.AliasOrRealName, "");
   EXPECT_EQ(DoorSecondsLeft(), 3600);
+  DoorShutdown();
 
-  // The session checks run only once a connection has switched them on, with the idle limit at
-  // 300 seconds and the idle check on.
+  // The session checks run only once a connection has switched them on (the connection above
+  // has been closed, its checks are switched off again), with the idle limit at 300 seconds and
+  // the idle check on.
   TestLinkUp();
   RecordSessionHooks();
   Stdio = false;
+  DoorSession.Events = false;
   FakeNow = 5000 + 4000'000;
   DoorDoEvents();
   EXPECT_TRUE(Calls.empty());

@@ -1,19 +1,20 @@
-// Test helper: the screen's cells where FastWrite puts them (the console model, or video memory
-// in the DOS build), read through the build's cell readers.
+// Test helper: the screen's cells where FastWrite puts them (the console model, also the console
+// in the Windows builds, or video memory in the DOS build), read through the build's cell readers.
 #pragma once
 #include <string>
 
 #include "velkor/videoutils.h"
 
-// The screen's last cell after the status line: written with the frame's separator in video
-// memory, left alone in the console model.
-#if VRAK_PLATFORM_DOS
-inline constexpr char kLastCellCh = static_cast<char>(254);
-inline constexpr unsigned char kLastCellAttr = 0x1E;
+// Whether FastWrite writes the screen's last cell (column 80, row 25): the DOS form in video memory
+// and the Windows form on the console do, the Linux form in the console model leaves it alone.
+#if VRAK_PLATFORM_LINUX
+inline constexpr bool kLastCellWritten = false;
 #else
-inline constexpr char kLastCellCh = ' ';
-inline constexpr unsigned char kLastCellAttr = 0x07;
+inline constexpr bool kLastCellWritten = true;
 #endif
+// The screen's last cell after the status line: the frame's separator where it is written.
+inline constexpr char kLastCellCh = kLastCellWritten ? static_cast<char>(254) : ' ';
+inline constexpr unsigned char kLastCellAttr = kLastCellWritten ? 0x1E : 0x07;
 
 // The characters of row 25, columns AX1 to AX2.
 inline std::string StatusText(int AX1 = 1, int AX2 = 80) {

@@ -4,6 +4,7 @@
 
 #include "platform/textcon.h"
 #include "velkor/crt2.h"
+#include "velkor/tests/status_row.h"
 #include "velkor/videoutils.h"
 
 namespace {
@@ -33,16 +34,17 @@ struct TFastCase {
   const char *Name;
   std::string Line;
   int X, Y;
-  int Written;  // cells written from column X
+  int Written;     // cells written from column X, the screen's last cell not counted
+  bool LastCell;   // the text reaches the screen's last cell
 };
 
 TEST_F(VideoUtils, FastWriteCuts) {
   const TFastCase cases[] = {
-      {"column 0", "abc", 0, 1, 0},         {"column 81", "abc", 81, 1, 0},
-      {"row 0", "abc", 1, 0, 0},            {"row 26", "abc", 1, 26, 0},
-      {"100 characters", std::string(100, 'x'), 1, 1, 80},
-      {"to the edge", "abcdef", 78, 3, 3},  {"last row keeps its last cell", "0123456789", 75, 25, 5},
-      {"last cell alone", "Z", 80, 25, 0},  {"whole last row", std::string(80, 'y'), 1, 25, 79},
+      {"column 0", "abc", 0, 1, 0, false},         {"column 81", "abc", 81, 1, 0, false},
+      {"row 0", "abc", 1, 0, 0, false},            {"row 26", "abc", 1, 26, 0, false},
+      {"100 characters", std::string(100, 'x'), 1, 1, 80, false},
+      {"to the edge", "abcdef", 78, 3, 3, false},  {"last row to its end", "0123456789", 75, 25, 5, true},
+      {"last cell alone", "Z", 80, 25, 0, true},   {"whole last row", std::string(80, 'y'), 1, 25, 79, true},
   };
   for (const auto &c : cases) {
     SetUp();
@@ -52,12 +54,15 @@ TEST_F(VideoUtils, FastWriteCuts) {
     for (int y = 1; y <= 25; ++y)
       for (int x = 1; x <= 80; ++x)
         if (ConGetCell(x, y).Ch != before.Cells[y - 1][x - 1].Ch) ++changed;
-    EXPECT_EQ(changed, c.Written) << c.Name;
-    if (c.Written > 0) {
-      EXPECT_EQ(RowText(c.Y, c.X, c.X + c.Written - 1), c.Line.substr(0, c.Written)) << c.Name;
+    const int written = c.Written + (kLastCellWritten && c.LastCell ? 1 : 0);
+    EXPECT_EQ(changed, written) << c.Name;
+    if (written > 0) {
+      EXPECT_EQ(RowText(c.Y, c.X, c.X + written - 1), c.Line.substr(0, written)) << c.Name;
       EXPECT_EQ(GetAttrAt(static_cast<unsigned char>(c.X), static_cast<unsigned char>(c.Y)), 0x4F) << c.Name;
     }
-    EXPECT_EQ(GetCharAt(80, 25), ' ') << c.Name;
+    if (!(kLastCellWritten && c.LastCell)) {
+      EXPECT_EQ(GetCharAt(80, 25), ' ') << c.Name;
+    }
   }
 }
 
@@ -118,7 +123,7 @@ TEST_F(VideoUtils, ReadersOffTheScreen) {
   EXPECT_EQ(GetAttrAt(80, 25), 0x1E);
 }
 
-TEST_F(VideoUtils, SaveAndRestoreAllButTheLastCell) {
+TEST_F(VideoUtils, SaveAndRestore) {
   FillScreen();
   TScreenBuffer saved;
   ScreenSave(saved);
@@ -133,7 +138,7 @@ TEST_F(VideoUtils, SaveAndRestoreAllButTheLastCell) {
       ASSERT_EQ(GetCharAt(x, y), saved[y - 1][x - 1].Ch) << x << "," << y;
       ASSERT_EQ(GetAttrAt(x, y), saved[y - 1][x - 1].Attr) << x << "," << y;
     }
-  EXPECT_EQ(GetCharAt(80, 25), ' ');
+  EXPECT_EQ(GetCharAt(80, 25), kLastCellWritten ? saved[24][79].Ch : ' ');  // restored where FastWrite writes it
   EXPECT_EQ(ConWhereX(), 7);
   EXPECT_EQ(ConWhereY(), 8);
 }

@@ -216,6 +216,7 @@ class TGameSession : public ::testing::Test {
 
  protected:
   // Takes what the game sent and renders it; the door's shadow attribute is left as it was.
+  // Where the door renders locally, its mirror has drawn the caller's screen already.
   void Pump(int AWaitMs = 0) {
     std::string got;
     char buf[8192];
@@ -226,6 +227,7 @@ class TGameSession : public ::testing::Test {
     }
     if (got.empty()) return;
     Sent += got;
+    if (DoorSysRendersLocally) return;
     const unsigned char shadow = GetTextAttr();
     AnsiWrite(got);
     SetTextAttr(shadow);
