@@ -3,8 +3,6 @@
 // caller's screen over a loopback socket pair, and keys typed at the console.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <io.h>
 #include <ios>
 #include <string>
 #include <vector>
@@ -17,6 +15,7 @@
 #include "velkor/door.h"
 #include "velkor/tests/comm_test_pair.h"
 #include "velkor/tests/console_screen.h"
+#include "velkor/tests/stdout_capture.h"
 #include "velkor/videoutils.h"
 
 namespace {
@@ -37,23 +36,6 @@ void ExpectCells(HANDLE ABuffer, const std::vector<TCell> &ACells) {
     EXPECT_EQ(got.Char.UnicodeChar, ConCharsetUnicode[c.Ch]) << "column " << c.X << ", row " << c.Y;
     EXPECT_EQ(got.Attributes, c.Attr) << "column " << c.X << ", row " << c.Y;
   }
-}
-
-// Everything written to the C library's standard output while a piece of code runs.
-std::string StdoutDuring(const std::function<void()> &ARun) {
-  std::fflush(stdout);
-  std::FILE *tmp = std::tmpfile();
-  const int saved = _dup(_fileno(stdout));
-  _dup2(_fileno(tmp), _fileno(stdout));
-  ARun();
-  std::fflush(stdout);
-  _dup2(saved, _fileno(stdout));
-  _close(saved);
-  std::rewind(tmp);
-  std::string got;
-  for (int c; (c = std::getc(tmp)) != EOF;) got += static_cast<char>(c);
-  std::fclose(tmp);
-  return got;
 }
 
 // The kit fresh, on a console screen buffer of the test's own.
@@ -89,7 +71,7 @@ class ConsoleStdio : public ConsoleTest {};
 // A stream like the game's own screens: clear, colours, moves, a frame of the PC character set,
 // a sequence split between two writes, byte 255, a wrap at the right edge.
 TEST_F(ConsoleStdio, GameOutputDrawnCellByCell) {
-  const std::string out = StdoutDuring([] {
+  const std::string out = Captured([] {
     DoorTextAttr(0x07);
     DoorClrScr();
     DoorGotoXY(3, 2);
