@@ -25,6 +25,9 @@ The modes, as boards start doors:
 - "stdio": a DOOR32.SYS of type 0; standard input and output are a pty, as boards run doors.
 - "local": no switches at all; the pty is the sysop's console and the login asks for a name
   (start_door answers it with the fixture's alias).
+- "console": a Windows build under wine in local mode, the pty (80 by 25) its console: what the
+  test reads is the console as wine draws it on the pty (UTF-8), and keys typed on the pty are
+  the console's keys. The wine prefix is the environment's WINEPREFIX (tools/wine-session).
 
 The caller's terminal is a pyte screen of 80 by 25 (Debian's python3-pyte, so run this with
 /usr/bin/python3) fed with every byte the game sends, decoded from code page 437. ANSI music
@@ -38,6 +41,7 @@ with the closing line "[  PASSED  ] N checks." that the test runner reads, or ex
 The date is the machine's: today() is what the game calls today.
 """
 
+import codecs
 import datetime
 import fcntl
 import os
@@ -194,7 +198,7 @@ class MusicFilter:
 class Caller:
     """The caller's end of a running door: keys in, screen out, and the door's exit."""
 
-    def __init__(self, proc, fd, sock=None, cwd=None):
+    def __init__(self, proc, fd, sock=None, cwd=None, encoding="cp437"):
         self.proc = proc
         self.cwd = cwd
         self.fd = fd            # read from and write to: the socket or the pty's master
@@ -204,6 +208,7 @@ class Caller:
         self.screen = pyte.Screen(80, 25)
         self.stream = pyte.Stream(self.screen)
         self.filter = MusicFilter()
+        self.decoder = codecs.getincrementaldecoder(encoding)(errors="replace")
         self.closed = False
         self.status = None
         self.rusage = None
@@ -227,7 +232,7 @@ class Caller:
         self.raw += data
         text, tunes = self.filter.feed(data)
         self.music.extend(tunes)
-        self.stream.feed(text.decode("cp437"))
+        self.stream.feed(self.decoder.decode(text))
         return True
 
     def rows(self):
@@ -405,6 +410,8 @@ def start_door(program, fx, mode, extra_args=()):
         door.close()
         return Caller(proc, caller.fileno(), sock=caller, cwd=fx.dir)
     master, slave = open_pty()
+    if mode == "console":
+        return start_console_door(program, fx, master, slave, extra_args)
     if mode == "stdio":
         args = ["-D" + write_door32(fx, 0, -1)]
     elif mode == "local":
@@ -417,6 +424,22 @@ def start_door(program, fx, mode, extra_args=()):
     if mode == "local":
         caller.wait_for("Name or handle")
         caller.type("\x19" + fx.alias + "\r")  # Ctrl-Y empties the offered name first
+    return caller
+
+
+def start_console_door(program, fx, master, slave, args):
+    """A Windows build under wine in local mode, the pty its console; the login answered."""
+    import subprocess
+    if not os.environ.get("WINEPREFIX"):
+        raise CheckFailed("no WINEPREFIX: run the Windows builds' tests inside tools/wine-session")
+    env = dict(os.environ, WINEDEBUG="-all")
+    with open(os.path.join(fx.dir, "door.stderr"), "wb") as err:
+        proc = subprocess.Popen(["wine", os.path.abspath(program)] + list(args), cwd=fx.dir, stdin=slave, stdout=slave, stderr=err,
+                                start_new_session=True, env=env)
+    os.close(slave)
+    caller = Caller(proc, master, cwd=fx.dir, encoding="utf-8")
+    caller.wait_for("Name or handle", timeout=60.0)
+    caller.type("\x19" + fx.alias + "\r")  # Ctrl-Y empties the offered name first
     return caller
 
 
