@@ -1,6 +1,9 @@
 // The connection over a real socket pair: receive buffer, carrier, sends.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "comm_test_pair.h"
 #include "velkor/comm.h"
 
@@ -15,6 +18,27 @@ std::string B(std::initializer_list<int> ABytes) {
   std::string s;
   for (int b : ABytes) s += static_cast<char>(b);
   return s;
+}
+
+// ASize letters in a repeating order, which shows a lost or misplaced byte.
+std::string Letters(std::size_t ASize) {
+  std::string block;
+  for (std::size_t i = 0; i < ASize; i++) block += static_cast<char>('a' + i % 26);
+  return block;
+}
+
+// The caller reads what the door sends, AChunk bytes at a time, pausing APauseMs at the start of
+// every 64 KiB: 0 when exactly AWant arrives.
+int ReadEverything(TTestPair &APair, const std::string &AWant, int AChunk, int APauseMs) {
+  std::string got;
+  std::vector<char> buf(static_cast<std::size_t>(AChunk));
+  while (got.size() < AWant.size() && TestPeerReadable(APair, 10000) > 0) {
+    if (got.size() % (64 * 1024) < static_cast<std::size_t>(AChunk)) ClockSystemSleep(APauseMs);
+    const int n = TestPeerRecv(APair, buf.data(), AChunk);
+    if (n <= 0) break;
+    got.append(buf.data(), static_cast<size_t>(n));
+  }
+  return got == AWant ? 0 : 1;
 }
 
 class CommSocket : public TDoorOnPair {
@@ -84,20 +108,10 @@ TEST_F(CommSocket, SendToGonePeerMarksCarrierLost) {
 
 // A block larger than the socket's buffer goes out whole, in order.
 TEST_F(CommSocket, LargeBlockIsSentWhole) {
-  std::string block;
-  for (int i = 0; i < 3 * 1024 * 1024; i++) block += static_cast<char>('a' + i % 26);
+  const std::string block = Letters(3 * 1024 * 1024);
   TestDoorSendTimeout(Pair, 20);
   TTestBeside reader;
-  TestBesideStart(reader, [&]() -> int {
-    std::string got;
-    static char buf[65536];
-    while (got.size() < block.size() && TestPeerReadable(Pair, 10000) > 0) {
-      const int n = TestPeerRecv(Pair, buf, sizeof buf);
-      if (n <= 0) break;
-      got.append(buf, static_cast<size_t>(n));
-    }
-    return got == block ? 0 : 1;
-  });
+  TestBesideStart(reader, [&] { return ReadEverything(Pair, block, 65536, 0); });
   CommWriteRaw(block);
   EXPECT_EQ(TestBesideJoin(reader), 0);
   EXPECT_TRUE(CommCarrier());
@@ -167,20 +181,9 @@ TEST_F(StalledCaller, NoProgressForTheIdleLimitIsAHangup) {
 TEST_F(StalledCaller, SlowReaderGetsEverything) {
   DoorSession.MaxIdle = 2;
   DoorSession.DoIdleCheck = false;
-  std::string block;
-  for (int i = 0; i < 320 * 1024; i++) block += static_cast<char>('a' + i % 26);
+  const std::string block = Letters(320 * 1024);
   TTestBeside reader;
-  TestBesideStart(reader, [&]() -> int {
-    std::string got;
-    static char buf[4096];
-    while (got.size() < block.size() && TestPeerReadable(Pair, 10000) > 0) {
-      ClockSystemSleep(got.size() % (64 * 1024) < 4096 ? 600 : 0);  // a pause now and then
-      const int n = TestPeerRecv(Pair, buf, sizeof buf);
-      if (n <= 0) break;
-      got.append(buf, static_cast<size_t>(n));
-    }
-    return got == block ? 0 : 1;
-  });
+  TestBesideStart(reader, [&] { return ReadEverything(Pair, block, 4096, 600); });  // five pauses
   CommWriteRaw(block);
   EXPECT_EQ(TestBesideJoin(reader), 0);
   EXPECT_TRUE(CommCarrier());
