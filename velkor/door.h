@@ -157,7 +157,16 @@ void DoorCursorLeft(unsigned char ACount);
 void DoorCursorSave();
 void DoorCursorRestore();
 
-// Pushes buffered standard output out (local and stdio modes); call before any wait.
+// Connection mode: while true, what DoorWrite sends is kept until the next DoorFlush, which
+// every wait for a key, every pause and the close of the connection call first, so a screen
+// leaves in one send instead of hundreds. False at start; an application turns it on.
+extern bool DoorHoldOutput;
+// Forgets the held text without sending it (tests start afresh with it).
+void DoorDropHeldOutput();
+// The last step of DoorWrite, after the code passes: the text held, or written out at once.
+void DoorWriteOut(const std::string &AText);
+// Pushes buffered output out: standard output (local and stdio modes), or the connection's
+// held text; call before any wait.
 void DoorFlush();
 // A fixed pause: DoorFlush, then sleep. Every pause of the kit goes through it.
 void DoorDelay(int AMilliseconds);

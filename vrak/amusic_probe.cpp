@@ -82,5 +82,6 @@ static bool ProbePollComm(unsigned char &ACh) {
 
 bool DetectSyncTermOnComm(std::string &AVer) {
   DoorWrite("\x1B[c");
+  DoorFlush();  // the query leaves now, also while output is held
   return ProbeReply(ProbePollComm, AVer);
 }

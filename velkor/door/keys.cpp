@@ -24,6 +24,7 @@ constexpr TCursorFinal CursorFinals[] = {{'A', 'H'}, {'B', 'P'}, {'C', 'M'}, {'D
 
 bool DoorKeyPressed() {
   DoorDoEvents();
+  DoorFlush();
   return DoorSysKeyWaiting();
 }
 

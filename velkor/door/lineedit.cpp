@@ -22,7 +22,7 @@ struct TDoorInputField {
 // Writes the caller's own text as it stands, past the code expansion: typed bars and backticks
 // are not colour codes. (Not through DisplayingSixel, which also keeps text off the local mirror.)
 static void DoorInputEcho(const std::string &AText) {
-  if (!AText.empty()) DoorSysWriteText(AText);
+  if (!AText.empty()) DoorWriteOut(AText);
 }
 
 // The text as shown: itself, or one password character for each of its characters.

@@ -18,9 +18,40 @@ void DoorRaiseIOError(const char *AWhat, int AErrno) {
   throw std::ios_base::failure(AWhat, std::error_code(AErrno, std::generic_category()));
 }
 
-void DoorFlush() {
-  if (Stdio) std::fflush(stdout);  // a failure shows at the next write
+bool DoorHoldOutput = false;
+
+// What has been written to the connection while output is held, not yet on its way (made at
+// first use: the module start of the records clears it).
+static std::string &DoorHeldText() {
+  static std::string text;
+  return text;
 }
+
+// Sends the connection's held text, if any.
+static void DoorSendHeld() {
+  if (DoorHeldText().empty()) return;
+  std::string text;
+  text.swap(DoorHeldText());
+  DoorSysWriteText(text);
+}
+
+void DoorWriteOut(const std::string &AText) {
+  if (!Stdio && DoorHoldOutput) {
+    DoorHeldText() += AText;
+    return;
+  }
+  if (!Stdio) DoorSendHeld();  // text held before the hold ended goes first
+  DoorSysWriteText(AText);
+}
+
+void DoorFlush() {
+  if (Stdio)
+    std::fflush(stdout);  // a failure shows at the next write
+  else
+    DoorSendHeld();
+}
+
+void DoorDropHeldOutput() { DoorHeldText().clear(); }
 
 void DoorDelay(int AMilliseconds) {
   DoorFlush();
@@ -139,7 +170,7 @@ void DoorWrite(const std::string &AText) {
     VeskWrite(std::move(T));
     return;
   }
-  if (!T.empty()) DoorSysWriteText(T);
+  if (!T.empty()) DoorWriteOut(T);
 }
 
 void DoorWriteLn() { DoorWrite("\r\n"); }

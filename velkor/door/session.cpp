@@ -45,6 +45,8 @@ void DoorResetState() {
   DoorOnTimeUpWarning = nullptr;
   DoorOnUsage = DefaultOnUsage;
   CommOnSendStall = DoorSendStalled;
+  DoorHoldOutput = false;
+  DoorDropHeldOutput();
 }
 
 // Module start: the globals and hooks take their start values (the records hold theirs as declared).

@@ -79,6 +79,7 @@ bool DoorOpenComm() {
 
 void DoorClose(bool ADisconnect) {
   if (Stdio || !DoorCommOpen) return;
+  DoorFlush();  // held output leaves before the close
   DoorCommOpen = false;
   CommClose(ADisconnect);
 }
