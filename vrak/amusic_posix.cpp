@@ -41,6 +41,7 @@ static bool ProbePollStdIn(unsigned char &ACh) { return RawStdInChar(PROBE_POLL_
 static void ProbeQueryStdOut() {
   static const char query[] = "\x1B[c";
   DoorFlush();
+  ConStdoutPrepare();  // a reader that has gone gives a write error, not SIGPIPE
   ssize_t n;
   do n = write(STDOUT_FILENO, query, sizeof query - 1);
   while (n < 0 && errno == EINTR);

@@ -70,6 +70,7 @@ void ShowFarewell() {
 
 // Everything after the door kit has started: settings, questions, music, title, menu, farewell.
 void RunSession() {
+  DoorHoldOutput = true;  // each screen leaves in one send, when the game waits
   DoorProgramNameAndVersion = PROGRAM_NAME_AND_VERSION;
   LoadConfig();
   InitSynonyms();
