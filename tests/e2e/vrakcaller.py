@@ -28,6 +28,8 @@ The modes, as boards start doors:
 - "console": a Windows build under wine in local mode, the pty (80 by 25) its console: what the
   test reads is the console as wine draws it on the pty (UTF-8), and keys typed on the pty are
   the console's keys. The wine prefix is the environment's WINEPREFIX (tools/wine-session).
+- "pty": the pty as standard input and output with only the extra arguments given (a drop file
+  the test wrote, say).
 
 The caller's terminal is a pyte screen of 80 by 25 (Debian's python3-pyte, so run this with
 /usr/bin/python3) fed with every byte the game sends, decoded from code page 437. ANSI music
@@ -414,7 +416,7 @@ def start_door(program, fx, mode, extra_args=()):
         return start_console_door(program, fx, master, slave, extra_args)
     if mode == "stdio":
         args = ["-D" + write_door32(fx, 0, -1)]
-    elif mode == "local":
+    elif mode in ("local", "pty"):
         args = []
     else:
         raise ValueError("unknown mode %r" % mode)
