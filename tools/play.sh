@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the game for this machine and runs it in local mode in this terminal,
-# in a play folder that starts with the sample configuration and question files.
+# Builds the game for this machine and runs it in local mode in this terminal, through a relay
+# that shows its code page 437 in UTF-8, in a play folder that starts with the sample
+# configuration and question files. Arguments are passed to the game.
 set -eu
 cd "$(dirname "$0")/.."
 top=$(pwd)
@@ -10,13 +11,10 @@ fi
 cmake -S "$top" -B "$top/build/play" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVRAK_TESTS=OFF > /dev/null
 cmake --build "$top/build/play" -j "$(nproc)" > "$top/build/play.log" 2>&1 || { grep -E -m 20 'error' "$top/build/play.log"; exit 1; }
 game="$top/build/play/vrak/vrak"
-if [ ! -x "$game" ]; then
-  echo "The door kit and game data are built; the game program itself is not part of this tree yet."
-  exit 0
-fi
 mkdir -p "$top/build/play/run"
 cd "$top/build/play/run"
 for f in vrak.cfg vrakq.txt vrakfm.txt; do
   [ -f "$f" ] || cp "$top/data/$f" .
 done
-exec "$game" "$@"
+# The game writes code page 437, as boards' terminals expect; the relay shows it in this UTF-8 terminal.
+exec "$top/build/play/tools/cp437term" "$game" "$@"
