@@ -10,7 +10,7 @@ export DEBIAN_FRONTEND=noninteractive
 unset "${!GTEST_@}"
 
 packages=(cmake ninja-build g++ make file bsdutils googletest libbenchmark-dev clang libclang-rt-14-dev
-  openssl libssl-dev
+  openssl libssl-dev python3 python3-pyte
   g++-arm-linux-gnueabihf qemu-user libssl3:armhf libstdc++6:armhf
   g++-mingw-w64-x86-64 g++-mingw-w64-i686 wine wine64 wine32:i386
   g++-i686-linux-gnu)
@@ -141,6 +141,14 @@ for b in "$top"/build/native/*/bench/*_bench; do
   [ -x "$b" ] || continue
   echo "== benchmark $(basename "$b")"
   "$b" --benchmark_min_time=0.2 2>&1 | grep -v '^\*\*\*' || true
+done
+# The game's start-up against a bare door that sends the same bytes, natively and under qemu-arm;
+# the native run also measures the memory of a whole day.
+for name in native vrak-linux-arm; do
+  b="$top/build/$name/vrak/bench/startup-bench"
+  [ -x "$b" ] || continue
+  echo "== benchmark start-up ($name)"
+  if [ "$name" = native ]; then "$b" --name "$name" --memory || true; else "$b" --name "$name" || true; fi
 done
 
 echo
