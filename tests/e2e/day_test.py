@@ -5,7 +5,7 @@ Money; the start-up without questions; an error shown by the top-level handler."
 import os
 import time
 
-from vrakcaller import Fixture, check, check_equal, run_checks, start_door, today
+from vrakcaller import Fixture, check, check_equal, door, run_checks, today
 
 ROUNDS = [
     ("Name a pet people keep at home", ["Dog|40", "Cat|30", "Fish|20"]),
@@ -95,8 +95,7 @@ def scripted_day(program, mode, timed):
     config = {} if timed else {"TIMER": "0", "FMTIMER": "0"}
     alias = "" if mode == "switches" else "Tester"
     with Fixture(questions=ROUNDS, fast_money=FAST_MONEY, config=dict(config, ROUNDS="2"), alias=alias) as fx:
-        caller = start_door(program, fx, mode)
-        try:
+        with door(program, fx, mode) as caller:
             title_and_menu(caller)
             check_menu_rows(caller, None)
             caller.type("p")
@@ -128,8 +127,6 @@ def scripted_day(program, mode, timed):
             if mode in ("door32", "switches"):
                 check(caller.raw.endswith(CLOSING_RESET), "the closing reset is the last thing sent")
                 check(caller.closed, "the connection is closed")
-        finally:
-            caller.kill()
 
 
 def test_day_door32_socket(program):
@@ -150,8 +147,7 @@ def test_day_local_pty(program):
 
 def test_hang_up_during_fast_money(program):
     with Fixture(questions=ROUNDS[:1], fast_money=FAST_MONEY, config={"ROUNDS": "1", "TIMER": "0"}) as fx:
-        caller = start_door(program, fx, "door32")
-        try:
+        with door(program, fx, "door32") as caller:
             title_and_menu(caller)
             caller.type("p")
             play_round(caller, 1, timed=False)
@@ -163,14 +159,11 @@ def test_hang_up_during_fast_money(program):
             check_equal(caller.wait_exit(), 0, "the exit status after a hang-up")
             check(time.monotonic() - start < 10, "the door ends soon after the hang-up")
             check_equal(fx.read("vrakscor.txt"), None, "nothing saved for an unfinished game")
-        finally:
-            caller.kill()
 
 
 def test_no_round_questions(program):
     with Fixture(questions=[], fast_money=FAST_MONEY) as fx:
-        caller = start_door(program, fx, "switches")
-        try:
+        with door(program, fx, "switches") as caller:
             caller.wait_for("ERROR: no questions found (vrakq.txt)")
             caller.wait_for("Press any key...")
             check("ERROR: no questions found (vrakq.txt)\r\nPress any key...\r\n" in caller.raw.decode("cp437"),
@@ -178,15 +171,12 @@ def test_no_round_questions(program):
             caller.type("x")
             check_equal(caller.wait_exit(), 0, "the exit status")
             check(caller.raw.endswith(CLOSING_RESET), "the closing reset")
-        finally:
-            caller.kill()
 
 
 def test_error_reaches_the_handler(program):
     with Fixture(questions=ROUNDS, fast_money=FAST_MONEY) as fx:
         os.mkdir(fx.path("vrakscor.txt"))  # a ledger that cannot be read
-        caller = start_door(program, fx, "door32")
-        try:
+        with door(program, fx, "door32") as caller:
             caller.wait_for("Press any key...")
             caller.type("x")
             caller.wait_for("** ERROR: vrakscor.txt")
@@ -195,8 +185,6 @@ def test_error_reaches_the_handler(program):
             caller.type("x")
             check_equal(caller.wait_exit(), 0, "the exit status")
             check(caller.raw.endswith(CLOSING_RESET), "the closing reset after the error")
-        finally:
-            caller.kill()
 
 
 def test_music_at_start_up(program):
@@ -204,8 +192,7 @@ def test_music_at_start_up(program):
     on; a terminal that does not answer leaves music off, after the probe's wait."""
     for reply in (b"\x1b[=67;84;101;114;109;1;332c", None):
         with Fixture(questions=ROUNDS, fast_money=FAST_MONEY, config={"MUSIC": "1"}) as fx:
-            caller = start_door(program, fx, "door32")
-            try:
+            with door(program, fx, "door32") as caller:
                 caller.wait_raw(b"\x1b[c")
                 if reply:
                     caller.type(reply)
@@ -221,8 +208,6 @@ def test_music_at_start_up(program):
                 caller.type("q")
                 check_equal(caller.wait_exit(), 0, "the exit status")
                 check_equal(fx.read("vrakpref.txt"), None, "no preference stored without T")
-            finally:
-                caller.kill()
 
 
 if __name__ == "__main__":

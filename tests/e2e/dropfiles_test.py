@@ -4,7 +4,7 @@ use standard input and output; what each kind says of the caller reaches the gam
 
 import time
 
-from vrakcaller import Fixture, check, check_equal, run_checks, start_door
+from vrakcaller import Fixture, check, check_equal, door, run_checks
 
 ROUNDS = [("Name a pet people keep at home", ["Dog|40", "Cat|30", "Fish|20"])]
 
@@ -28,8 +28,7 @@ def started_by_drop_file(program, name, content, switches, alias):
     """Starts the game on a pty from the drop file; with alias None it must refuse the port."""
     with Fixture(questions=ROUNDS) as fx:
         fx.write(name, content)
-        caller = start_door(program, fx, "pty", ["-D" + fx.path(name)] + switches)
-        try:
+        with door(program, fx, "pty", ["-D" + fx.path(name)] + switches) as caller:
             if alias is None:
                 started = time.monotonic()
                 caller.wait_for("No Carrier Detected")
@@ -43,8 +42,6 @@ def started_by_drop_file(program, name, content, switches, alias):
             caller.type("q")
             caller.wait_for("Thanks for playing HOLMAR VRAK 26, %s!" % alias)
             check_equal(caller.wait_exit(), 0, name + ": the exit status")
-        finally:
-            caller.kill()
 
 
 def test_drop_files_on_a_pty(program):

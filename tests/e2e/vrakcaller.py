@@ -3,11 +3,11 @@
 A test script makes a working directory of fixture files, starts the door the way a board
 does, and plays the caller through what it gets back:
 
-    from vrakcaller import Fixture, start_door, check, run_checks
+    from vrakcaller import Fixture, door, check, run_checks
 
     def test_quit(program):
-        with Fixture(questions=[("Name a pet", ["Dog|40", "Cat|30"])]) as fx:
-            caller = start_door(program, fx, "door32")   # or "switches", "stdio", "local"
+        with Fixture(questions=[("Name a pet", ["Dog|40", "Cat|30"])]) as fx, \
+                door(program, fx, "door32") as caller:   # or "switches", "stdio", "local", "pty"
             caller.wait_for("Press any key...")           # screen text, with a time-out
             caller.type("x")                              # keys as a caller types them
             caller.wait_for("Your choice: ")
@@ -18,7 +18,8 @@ does, and plays the caller through what it gets back:
     if __name__ == "__main__":
         run_checks([test_quit])
 
-The modes, as boards start doors:
+door() is start_door() for a with-block: it kills a door still running at the end. The modes,
+as boards start doors:
 - "door32": a DOOR32.SYS of connection type 2 naming the descriptor of a loopback TCP socket
   that the test accepted; the caller is the other end (telnet-style bytes, no negotiation).
 - "switches": the same socket handed over as -N1 -S<descriptor>, no drop file.
@@ -44,6 +45,7 @@ The date is the machine's: today() is what the game calls today.
 """
 
 import codecs
+import contextlib
 import datetime
 import fcntl
 import os
@@ -443,6 +445,16 @@ def start_console_door(program, fx, master, slave, args):
     caller.wait_for("Name or handle", timeout=60.0)
     caller.type("\x19" + fx.alias + "\r")  # Ctrl-Y empties the offered name first
     return caller
+
+
+@contextlib.contextmanager
+def door(program, fx, mode, extra_args=()):
+    """start_door for a with-block: a door still running at its end is killed."""
+    caller = start_door(program, fx, mode, extra_args)
+    try:
+        yield caller
+    finally:
+        caller.kill()
 
 
 signal.signal(signal.SIGPIPE, signal.SIG_DFL)
