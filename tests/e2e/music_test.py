@@ -247,7 +247,7 @@ def test_cues_in_a_day(program):
         caller.wait_for("FAST MONEY - QUESTION 5 OF 5")
         since = caller.mark()
         expect(since, "strike", "TIME!", "*** FAST MONEY RESULTS ***")
-        since = caller.mark()
+        # the results screen leaves in one send: its win cue may have come with the strike's
         expect(since, "win", "YOU HIT 150! BONUS +", "Press any key...")
         caller.type("x")
         caller.wait_for("*** FINAL SCORE ***")
