@@ -269,6 +269,10 @@ void DoorSysConnectionOpened();
 
 // Stdio mode: whether a console key is waiting; the end of the console's input ends the session.
 bool DoorConsoleKeyWaiting();
+// Connection mode: whether a key from the caller is waiting. Control sequences that make no key
+// and stand whole in the receive buffer are dropped here, so a loop polling for keys between
+// other work (a countdown) is never held in DoorReadKey by a Home or Delete key.
+bool DoorCommKeyWaiting();
 // One key from the console (local and stdio modes): an extended key reads as 0 and its scan code.
 void DoorReadConsoleKey(unsigned char &ACh);
 // Raises an input/output error carrying the platform's error number.

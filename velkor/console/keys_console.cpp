@@ -6,7 +6,7 @@
 
 bool DoorSysKeyWaiting() {
   if (Stdio) return DoorConsoleKeyWaiting();
-  return CommCharAvail() || ConKeyPressed();
+  return DoorCommKeyWaiting() || ConKeyPressed();
 }
 
 // One key typed at the console beside a caller; an extended key the sysop hook takes is consumed.

@@ -1,6 +1,8 @@
 // Key reading: single keys from the console (local and stdio modes) or the connection, with
 // the cursor keys' escape sequences turned into extended keys and every other control
 // sequence swallowed whole.
+#include <string>
+
 #include "platform/textcon.h"
 #include "velkor/comm.h"
 #include "velkor/door.h"
@@ -73,6 +75,27 @@ static unsigned char DoorReadControlSequence() {
     if (DoorIsFinalByte(b)) return n == 0 ? DoorCursorScanCode(b) : 0;
   }
   return 0;
+}
+
+// The length of the control sequence the buffered bytes begin with, when it stands there whole
+// and makes no key (the reader would swallow it); 0 otherwise.
+static std::size_t DoorSwallowedSequenceLength(const std::string &ABytes) {
+  if (ABytes.size() < 3 || static_cast<unsigned char>(ABytes[0]) != ESC || ABytes[1] != '[') return 0;
+  for (std::size_t i = 2; i < ABytes.size() && i - 2 < MAX_SEQUENCE_BYTES; i++) {
+    const unsigned char b = static_cast<unsigned char>(ABytes[i]);
+    if (DoorIsFinalByte(b)) return i == 2 && DoorCursorScanCode(b) != 0 ? 0 : i + 1;
+    if (!DoorIsSequenceByte(b)) return 0;
+  }
+  return 0;
+}
+
+bool DoorCommKeyWaiting() {
+  while (CommCharAvail()) {
+    const std::size_t n = DoorSwallowedSequenceLength(FBuffer);
+    if (n == 0) return true;
+    for (std::size_t i = 0; i < n; i++) CommReadChar();
+  }
+  return false;
 }
 
 void DoorReadCommKey(unsigned char &ACh) {

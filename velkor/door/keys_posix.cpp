@@ -5,7 +5,7 @@
 #include "velkor/door.h"
 
 bool DoorSysKeyWaiting() {
-  if (!Stdio) return CommCharAvail();
+  if (!Stdio) return DoorCommKeyWaiting();
   DoorFlush();
   return DoorConsoleKeyWaiting();
 }

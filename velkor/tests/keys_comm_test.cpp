@@ -65,6 +65,26 @@ TEST_F(KeysComm, ControlSequencesSwallowedWhole) {
   }
 }
 
+// A control sequence that makes no key, standing whole in the buffer, is no key waiting: a loop
+// that polls DoorKeyPressed between other work (a countdown) is not held in DoorReadKey by it.
+TEST_F(KeysComm, SwallowedSequenceIsNoKeyWaiting) {
+  const struct { const char *Name; std::string Sent; bool Waiting; unsigned char Key; } cases[] = {
+      {"Delete alone", "\x1b[3~", false, 0},
+      {"two editing keys, then a letter", "\x1b[4~\x1b[Zq", true, 'q'},
+      {"a cursor key", "\x1b[B", true, 'P'},
+      {"ESC and a letter", "\x1bx", true, 27},
+      {"broken off by CR", "\x1b[1\r", true, 13},
+  };
+  for (const auto &c : cases) {
+    TestPeerSendSettled(Pair, c.Sent);
+    EXPECT_EQ(DoorKeyPressed(), c.Waiting) << c.Name;
+    if (c.Waiting) {
+      EXPECT_EQ(DoorReadKey(), c.Key) << c.Name;
+    }
+    while (CommCharAvail()) CommReadChar();
+  }
+}
+
 // The bytes of one sequence may arrive in separate receives, each within the wait.
 TEST_F(KeysComm, SequenceSplitOverReceives) {
   TestPeerSendSettled(Pair, "\x1b[1");

@@ -83,3 +83,24 @@ TEST_F(Timed, WallClockChangesDoNotCount) {
     EXPECT_LT(Now - start, 20100);
   }
 }
+
+// Editing and function keys make no key (the key reader swallows their sequences whole); typed
+// during a guess they neither stop the countdown nor hold the guess past its time.
+TEST_F(Timed, SwallowedKeysLeaveTheCountdownRunning) {
+  const struct {
+    const char *Name, *Bytes;
+  } keys[] = {
+      {"Delete", "\x1B[3~"}, {"Home", "\x1B[1~"}, {"End", "\x1B[4~"},        {"PgDn", "\x1B[6~"},
+      {"Shift-Tab", "\x1B[Z"}, {"F5", "\x1B[15~"}, {"Ctrl-Up", "\x1B[1;5A"},
+  };
+  for (const auto &k : keys) {
+    SCOPED_TRACE(k.Name);
+    const std::int64_t start = Now;
+    Type({"a", k.Bytes});
+    bool timedOut = false;
+    EXPECT_EQ(TimedInput(18, 21, 40, 20, 70, 21, timedOut), "a");
+    EXPECT_TRUE(timedOut);
+    EXPECT_LT(Now - start, 20100);
+    EXPECT_EQ(Screen().Row(21, 70, 77), "TIME  0 ");
+  }
+}
