@@ -247,9 +247,13 @@ extern const char *const DoorSysPathDelimiters;
 extern const bool DoorSysRendersLocally;
 // The last step of DoorWrite: the expanded text (not empty) to the caller and the console.
 void DoorSysWriteText(const std::string &AText);
-// The console builds' send of that text to the caller: byte 255 doubled on a socket (Windows),
-// the bytes as they are on the serial line (DOS).
+// Connection mode: the send of that text to the caller: byte 255 doubled on a socket (Linux and
+// Windows), the bytes as they are on the serial line (DOS).
 void DoorSysSend(const std::string &AText);
+// Connection mode: the local mirror of that text, rendered on the console unless DisplayingSixel
+// (console builds; nothing on Linux). Held output is mirrored as it is written, so the shadow
+// attribute the colour operations build on is the screen's own before it leaves.
+void DoorSysMirror(const std::string &AText);
 // What DoorKeyPressed tells after the session checks: whether a key is waiting.
 bool DoorSysKeyWaiting();
 // One turn of DoorReadKey's wait once a key is waiting: reads it into ACh and DoorLastKey, or

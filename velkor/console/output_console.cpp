@@ -22,6 +22,10 @@ void DoorSysWriteText(const std::string &AText) {
     return;
   }
   DoorSysSend(AText);
-  // The mirror is the sysop's view: a console that cannot be written does not end the session.
+  DoorSysMirror(AText);
+}
+
+// The mirror is the sysop's view: a console that cannot be written does not end the session.
+void DoorSysMirror(const std::string &AText) {
   if (!DisplayingSixel) DoorRender(AText);
 }

@@ -32,12 +32,13 @@ static void DoorSendHeld() {
   if (DoorHeldText().empty()) return;
   std::string text;
   text.swap(DoorHeldText());
-  DoorSysWriteText(text);
+  DoorSysSend(text);
 }
 
 void DoorWriteOut(const std::string &AText) {
   if (!Stdio && DoorHoldOutput) {
     DoorHeldText() += AText;
+    DoorSysMirror(AText);
     return;
   }
   if (!Stdio) DoorSendHeld();  // text held before the hold ended goes first

@@ -26,5 +26,10 @@ void DoorSysWriteText(const std::string &AText) {
   if (Stdio)
     DoorWriteStdout(AText);
   else
-    CommWrite(AText);
+    DoorSysSend(AText);
 }
+
+void DoorSysSend(const std::string &AText) { CommWrite(AText); }
+
+// Nothing is rendered locally on Linux.
+void DoorSysMirror(const std::string &) {}

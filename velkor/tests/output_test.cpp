@@ -220,3 +220,37 @@ TEST_F(DoorOutput, DisplaySixelExpandsNoCodes) {
   EXPECT_FALSE(DisplayingSixel);
   EXPECT_EQ(Write("|1F"), E + "[1;37m" + E + "[44m");
 }
+
+// Held output in connection mode changes only when the bytes leave: a held screen sends the
+// colours it sends unheld, the shadow attribute is the screen's own before it leaves (what the
+// line editor remembers), and a sixel file is kept off the local screen as unheld.
+TEST(DoorHeldOutput, ScreenAsUnheld) {
+  const std::string colours = E + "[44m" + E + "[0;36m" + E + "[44m" + E + "[1;33m" + E + "[0m" + E + "[44m" + E + "[1;33mx";
+  TTempFile sixel("output_test_held.six", "q#0;2;0;0;0");
+  for (const bool held : {false, true}) {
+    SCOPED_TRACE(held ? "held" : "not held");
+    DoorResetState();
+    ConReset();
+    AnsiInterpreterReset();
+    SetTextAttr(7);
+    CommResetState();
+    CommOpen(TestLinkOffer());
+    Stdio = false;
+    DoorHoldOutput = held;
+    DoorTextBackground(1);
+    DoorTextColour(3);                  // a colour below 8 sends the background in force
+    DoorTextColourAndBlink(14, false);  // blink off sends both colours again
+    DoorWrite("x");
+    EXPECT_EQ(GetTextAttr(), 0x1E);
+    DoorFlush();
+    EXPECT_EQ(TestLinkSent(), colours);
+    DoorWrite("\r\n");
+    DoorDisplaySixel(sixel.Name);
+    DoorFlush();
+    EXPECT_EQ(TestLinkSent(), "\r\nq#0;2;0;0;0");
+    EXPECT_EQ(ConGetCell(1, 2).Ch, ' ') << "the sixel file is not drawn";
+    CommClose(false);
+    CommResetState();
+    DoorResetState();
+  }
+}
