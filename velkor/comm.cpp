@@ -7,6 +7,8 @@ namespace {
 
 constexpr unsigned char IAC = 255, SB = 250, SE = 240, WILL = 251, DONT = 254;
 constexpr unsigned char CR = 13, LF = 10, NUL = 0;
+// One wait for a caller who takes nothing, between two looks at the session (ms).
+constexpr int SEND_WAIT_SLICE = 50;
 
 }  // namespace
 
@@ -105,6 +107,37 @@ unsigned char CommReadChar() {
   const unsigned char ch = static_cast<unsigned char>(FBuffer[0]);
   FBuffer.erase(0, 1);
   return ch;
+}
+
+// The link takes nothing now: one short wait for room, then the stall hook; false when the send
+// is given up (the caller has gone, or the hook says so), with the carrier lost.
+static bool CommSendStalled(TCommRoomWait AWait, const void *AContext, std::int64_t AStalledSince) {
+  if (!FCarrier) return false;  // nobody waits for a caller who has gone
+  if (AWait(AContext, SEND_WAIT_SLICE) < 0 ||
+      (CommOnSendStall && !CommOnSendStall(ClockTicks() - AStalledSince))) {
+    FCarrier = false;
+    return false;
+  }
+  return true;
+}
+
+bool CommHandOver(std::int32_t ALen, TCommHandStep AStep, TCommRoomWait AWait, const void *AContext) {
+  std::int32_t done = 0;
+  std::int64_t stalledSince = 0;
+  bool stalled = false;
+  while (done < ALen) {
+    const int taken = AStep(AContext, done, ALen - done);
+    if (taken < 0) { FCarrier = false; return false; }
+    if (taken > 0) {
+      done += taken;
+      stalled = false;
+      continue;
+    }
+    if (!stalled) stalledSince = ClockTicks();
+    stalled = true;
+    if (!CommSendStalled(AWait, AContext, stalledSince)) return false;
+  }
+  return true;
 }
 
 void CommWrite(const std::string &AText) {

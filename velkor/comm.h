@@ -29,12 +29,13 @@ void CommWrite(const std::string &AText);
 // Sends the text unchanged.
 void CommWriteRaw(const std::string &AText);
 // Sends the whole block, continuing partial sends; a failed send marks the carrier lost.
-// Over a socket, while the caller takes nothing the send waits in short slices and calls
-// CommOnSendStall between them; once the carrier is lost, a send that would wait is dropped.
+// While the caller takes nothing (a full socket, a full transmit buffer of the serial driver)
+// the send waits in short slices and calls CommOnSendStall between them; once the carrier is
+// lost, a send that would wait is dropped.
 void CommWriteBlock(const void *Block, std::int32_t BlockLen);
-// Called between the short waits of a socket send that makes no progress, with how long it has
-// made none (ms): true waits on, false gives the send up as a lost carrier. Empty: waits on.
-// The door sets it to run its session checks meanwhile (DoorSendStalled).
+// Called between the short waits of a send that makes no progress, with how long it has made
+// none (ms, monotonic clock): true waits on, false gives the send up as a lost carrier. Empty:
+// waits on. The door sets it to run its session checks meanwhile (DoorSendStalled).
 extern bool (*CommOnSendStall)(std::int64_t AStalledMs);
 // The connection counts as lost from now on (as after a failed receive).
 void CommDropCarrier();
@@ -90,6 +91,16 @@ extern const bool CommSysTelnet;
 // Whether the handle can be the connection: an open stream socket, the only kind a board hands
 // over; on a serial line, a number that names a port.
 bool CommSysUsable(std::int32_t AHandle);
+
+// One step of a send on the link: hands over up to ALen bytes from offset AAt of the send that
+// AContext names; the count taken, 0 when the link takes nothing now, -1 for a failure.
+using TCommHandStep = int (*)(const void *AContext, std::int32_t AAt, std::int32_t ALen);
+// Waits up to AMilliseconds until the link takes more: 1 ready (or failed, which the next step
+// tells), 0 not yet, -1 the wait failed (the carrier is gone).
+using TCommRoomWait = int (*)(const void *AContext, int AMilliseconds);
+// Hands a send of ALen bytes to the link step by step, as CommWriteBlock says: the waits, the
+// stall hook, the carrier lost on a failure. True when every byte was taken.
+bool CommHandOver(std::int32_t ALen, TCommHandStep AStep, TCommRoomWait AWait, const void *AContext);
 
 // ---- Socket calls behind comm_socket.cpp (Linux and Windows) ------------------------------
 

@@ -2,11 +2,7 @@
 // comm_posix.cpp and comm_winsock.cpp.
 #include "velkor/comm.h"
 
-#include "platform/clock.h"
-
 static constexpr int RECEIVE_BLOCK = 1024;
-// One wait for a caller who takes nothing, between two looks at the session (ms).
-static constexpr int SEND_WAIT_SLICE = 50;
 
 void CommOpen(std::int32_t ACommNumber) {
   FCommNumber = ACommNumber;
@@ -25,35 +21,16 @@ void ReceiveData() {
   FBuffer = FoldLineEnds(FFilter, StripTelnetIAC(FFilter, data));
 }
 
-// The socket takes nothing now: one short wait for room, then the stall hook; false when the
-// send is given up (the caller has gone, or the hook says so), with the carrier lost.
-static bool CommSendStalled(std::int64_t AStalledSince) {
-  if (!FCarrier) return false;  // nobody waits for a caller who has gone
-  if (CommSysWaitWritable(FCommNumber, SEND_WAIT_SLICE) < 0 ||
-      (CommOnSendStall && !CommOnSendStall(ClockTicks() - AStalledSince))) {
-    FCarrier = false;
-    return false;
-  }
-  return true;
+// One send that never waits: the bytes from AAt of the block.
+static int CommSocketStep(const void *ABlock, std::int32_t AAt, std::int32_t ALen) {
+  return CommSysSend(FCommNumber, static_cast<const unsigned char *>(ABlock) + AAt, ALen);
 }
 
+// A wait for room in the socket.
+static int CommSocketWait(const void *, int AMilliseconds) { return CommSysWaitWritable(FCommNumber, AMilliseconds); }
+
 void CommWriteBlock(const void *Block, std::int32_t BlockLen) {
-  const unsigned char *p = static_cast<const unsigned char *>(Block);
-  std::int64_t stalledSince = 0;
-  bool stalled = false;
-  while (BlockLen > 0) {
-    const int sent = CommSysSend(FCommNumber, p, BlockLen);
-    if (sent < 0) { FCarrier = false; return; }
-    if (sent > 0) {
-      p += sent;
-      BlockLen -= sent;
-      stalled = false;
-      continue;
-    }
-    if (!stalled) stalledSince = ClockTicks();
-    stalled = true;
-    if (!CommSendStalled(stalledSince)) return;
-  }
+  if (BlockLen > 0) CommHandOver(BlockLen, CommSocketStep, CommSocketWait, Block);
 }
 
 void CommClose(bool ADisconnect) {

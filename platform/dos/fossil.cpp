@@ -33,9 +33,10 @@ std::uint32_t EsDi(const TRealModeRegs &R) {
   return static_cast<std::uint32_t>(R.ES) * 16 + static_cast<std::uint16_t>(R.EDI);
 }
 
-// AH=03h: line status in AH (bit 0 data ready, bits 5 and 6 transmitter empty), modem status in AL.
+// AH=03h: line status in AH (bit 0 data ready, bit 5 room in the transmit buffer, bit 6 the
+// transmit buffer empty: what the line has taken has gone), modem status in AL.
 void FossilStatus(TRealModeRegs &R, TFossilPort &P) {
-  SetRegAH(R, static_cast<std::uint8_t>(0x60 | (P.Receive.empty() ? 0 : 1)));
+  SetRegAH(R, static_cast<std::uint8_t>(0x40 | (P.TransmitRoom != 0 ? 0x20 : 0) | (P.Receive.empty() ? 0 : 1)));
   SetRegAL(R, static_cast<std::uint8_t>(0x08 | (P.Carrier ? 0x80 : 0)));
 }
 

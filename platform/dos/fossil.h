@@ -32,7 +32,8 @@ void FossilSetCarrier(int APort, bool ACarrier);
 // Whether the driver takes the port at initialise (answering 1954h); a port it does not take
 // still answers the status call, as the BIOS serial service behind a missing driver does.
 void FossilSetTakesPort(int APort, bool ATakes);
-// How many bytes the transmit buffer takes per write block call (negative: no limit).
+// How many bytes the transmit buffer takes per write block call (negative: no limit); the
+// status call reports room in it (AH bit 5) unless that is 0.
 void FossilSetTransmitRoom(int APort, int ABytes);
 // Whether the port has been initialised (and not de-initialised since).
 bool FossilPortInitialised(int APort);

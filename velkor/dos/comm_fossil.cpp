@@ -1,7 +1,8 @@
 // The connection's link in the DOS build: the caller's serial port behind the FOSSIL driver on
 // real-mode interrupt 14h, called through the DPMI host. Every block of bytes travels through a
 // buffer in DOS memory that the driver can address. Bytes pass as they are (no telnet); line
-// ends are folded as on every link. The port's speed and line settings are the board's.
+// ends are folded as on every link. The port's speed and line settings are the board's. While
+// the driver's transmit buffer takes nothing a send waits as on every link (CommHandOver).
 #include <algorithm>
 #include <string>
 
@@ -19,15 +20,14 @@ constexpr std::uint8_t FOSSIL_READ_BLOCK = 0x18, FOSSIL_WRITE_BLOCK = 0x19;
 constexpr std::uint16_t FOSSIL_SIGNATURE = 0x1954;
 // BX at the initialise: ES:CX names the control-C flag byte.
 constexpr std::uint16_t FOSSIL_CONTROL_C_FLAG = 0x4F50;
-// Status: AH bit 0, received data ready; AL bit 7, carrier detect.
-constexpr std::uint8_t LINE_DATA_READY = 0x01, MODEM_CARRIER_DETECT = 0x80;
+// Status: AH bit 0, received data ready; AH bit 5, room in the transmit buffer; AL bit 7,
+// carrier detect.
+constexpr std::uint8_t LINE_DATA_READY = 0x01, LINE_TRANSMIT_ROOM = 0x20, MODEM_CARRIER_DETECT = 0x80;
 
 constexpr std::uint32_t RECEIVE_BLOCK = 1024;
 // The driver's count register is 16 bits.
 constexpr std::int32_t MOST_PER_CALL = 0xFFFF;
 constexpr std::uint32_t PARAGRAPH = 16;
-// How long a send waits while the driver's transmit buffer takes nothing, in milliseconds.
-constexpr TDateTime SEND_STALL_LIMIT = 60'000;
 
 // The register set of every driver call, kept for the run: a call sets only what it names.
 TRealModeRegs FossilRegs{};
@@ -103,9 +103,14 @@ void CommOpen(std::int32_t ACommNumber) {
   FCarrier = PortTaken;
 }
 
-// A port the driver did not take has no carrier, whatever a status call would say.
+// A status call, and its carrier-detect bit; a port the driver did not take has no carrier,
+// whatever a status call would say.
+static bool FossilStatusCarrier() {
+  return PortTaken && FossilCall(FOSSIL_STATUS) && (RegAL(FossilRegs) & MODEM_CARRIER_DETECT) != 0;
+}
+
 bool CommCarrier() {
-  FCarrier = PortTaken && FossilCall(FOSSIL_STATUS) && (RegAL(FossilRegs) & MODEM_CARRIER_DETECT) != 0;
+  FCarrier = FossilStatusCarrier();
   return FCarrier;
 }
 
@@ -123,32 +128,31 @@ void ReceiveData() {
   if (copied && n > 0) FBuffer = FoldLineEnds(FFilter, data);
 }
 
-// Write block calls until the driver has taken the whole block, waiting while its transmit
-// buffer is full; false when the carrier is lost or nothing is taken for the stall limit.
-static bool FossilHandOver(std::uint16_t ASegment, std::uint16_t ALen) {
-  std::uint16_t done = 0;
-  TDateTime progress = ClockNow();
-  while (done < ALen) {
-    FossilBlockRegs(ASegment, done, static_cast<std::uint16_t>(ALen - done));
-    if (!FossilCall(FOSSIL_WRITE_BLOCK)) return false;
-    const std::uint16_t took = std::min<std::uint16_t>(RegAX(FossilRegs), static_cast<std::uint16_t>(ALen - done));
-    done = static_cast<std::uint16_t>(done + took);
-    if (took > 0) {
-      progress = ClockNow();
-      continue;
-    }
-    if (!CommCarrier() || ClockNow() - progress >= SEND_STALL_LIMIT) return false;
-    ClockSleep(1);
-  }
-  return true;
+// One write block call: the bytes from AAt of the DOS-memory block at the segment AContext names.
+static int FossilHandStep(const void *AContext, std::int32_t AAt, std::int32_t ALen) {
+  FossilBlockRegs(*static_cast<const std::uint16_t *>(AContext), static_cast<std::uint16_t>(AAt),
+                  static_cast<std::uint16_t>(ALen));
+  if (!FossilCall(FOSSIL_WRITE_BLOCK)) return -1;
+  return std::min<std::int32_t>(RegAX(FossilRegs), ALen);
 }
 
-// One piece of a send through a DOS-memory block of its own; false when it could not go out.
+// Up to AMilliseconds, a status call each millisecond until the transmit buffer has room; -1
+// once the carrier is gone (the driver's answer is the carrier from then on).
+static int FossilRoomWait(const void *, int AMilliseconds) {
+  for (int waited = 0; waited < AMilliseconds; ++waited) {
+    ClockSleep(1);
+    if (!CommCarrier()) return -1;
+    if ((RegAH(FossilRegs) & LINE_TRANSMIT_ROOM) != 0) return 1;
+  }
+  return 0;
+}
+
+// One piece of a send through a DOS-memory block of its own; false when it could not all go out.
 static bool FossilWritePiece(const unsigned char *AData, std::int32_t ALen) {
   std::uint16_t selector = 0, segment = 0;
   if (!AllocDosBlock(selector, segment, static_cast<std::uint32_t>(ALen))) return false;
   const bool sent = DpmiCopyTo(selector, 0, AData, static_cast<std::size_t>(ALen)) &&
-                    FossilHandOver(segment, static_cast<std::uint16_t>(ALen));
+                    CommHandOver(ALen, FossilHandStep, FossilRoomWait, &segment);
   FreeDosBlock(selector);
   return sent;
 }

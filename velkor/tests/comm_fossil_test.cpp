@@ -13,12 +13,15 @@
 
 namespace {
 
+// The wall clock and the monotonic clock, moved only by the link's own sleeps.
 TDateTime FakeNow = 1'800'000'000'000;
-int SleepStep = 1;  // milliseconds the fake clock moves per sleep
+std::int64_t FakeTicks = 0;
 int Sleeps = 0;
 TDateTime FakeClock() { return FakeNow; }
+std::int64_t FakeClockTicks() { return FakeTicks; }
 void FakeSleep(int AMilliseconds) {
-  FakeNow += AMilliseconds * SleepStep;
+  FakeNow += AMilliseconds;
+  FakeTicks += AMilliseconds;
   ++Sleeps;
 }
 
@@ -35,9 +38,11 @@ class FossilLink : public ::testing::Test {
  protected:
   void SetUp() override {
     ClockNowHook = FakeClock;
+    ClockTicksHook = FakeClockTicks;
     ClockSleepHook = FakeSleep;
-    SleepStep = 1;
+    FakeTicks = 0;
     Sleeps = 0;
+    CommOnSendStall = nullptr;
     CommClose(true);  // lets go of a control-C flag block an earlier test left held
     CommResetState();
     FossilReset();
@@ -48,7 +53,9 @@ class FossilLink : public ::testing::Test {
   void TearDown() override {
     DpmiSetRealModeService(FOSSIL_INTERRUPT, FossilInterrupt);
     ClockNowHook = ClockSystemNow;
+    ClockTicksHook = ClockSystemTicks;
     ClockSleepHook = ClockSystemSleep;
+    CommOnSendStall = nullptr;
   }
   // Opens connection ANumber and forgets the calls and block requests that took.
   void Open(std::int32_t ANumber) {
@@ -302,24 +309,96 @@ TEST_F(FossilLink, WhatTheDriverDidNotTakeIsHandedOverAgain) {
   EXPECT_EQ(Sleeps, 0) << "no wait while the driver takes bytes";
 }
 
-TEST_F(FossilLink, SendThatTheDriverNeverTakesEnds) {
-  Open(1);
-  FossilSetTransmitRoom(0, 0);
-  SleepStep = 1000;  // each 1 ms wait moves the fake clock a second on
-  const TDateTime start = FakeNow;
-  CommWriteRaw("stalled");
-  EXPECT_EQ(FakeNow - start, 60'000) << "a minute without progress ends the send";
+// ---- A caller who takes nothing ---------------------------------------------------------------
+
+// What the stall hook saw, and what it does at its calls.
+std::vector<std::int64_t> StallCalls;
+int StallGiveUpAt = -1;  // the call (from 0) that answers false; -1: none
+int StallRoomAt = -1;    // the call at which the transmit buffer takes bytes again
+int StallCarrierOffAt = -1;
+
+bool RecordStall(std::int64_t AStalledMs) {
+  const int call = static_cast<int>(StallCalls.size());
+  StallCalls.push_back(AStalledMs);
+  if (call == StallRoomAt) FossilSetTransmitRoom(0, -1);
+  if (call == StallCarrierOffAt) FossilSetCarrier(0, false);
+  return call != StallGiveUpAt;
+}
+
+class FossilStall : public FossilLink {
+ protected:
+  void SetUp() override {
+    FossilLink::SetUp();
+    StallCalls.clear();
+    StallGiveUpAt = StallRoomAt = StallCarrierOffAt = -1;
+    CommOnSendStall = RecordStall;
+    Open(1);
+    FossilSetTransmitRoom(0, 0);
+  }
+};
+
+// While the driver's transmit buffer is full the send waits in 50 ms slices of status calls on
+// the monotonic clock, the stall hook between them; once there is room again the rest follows.
+TEST_F(FossilStall, WaitsInSlicesUntilTheBufferTakesMore) {
+  StallRoomAt = 3;
+  const std::string text = Pattern(700);
+  CommWriteRaw(text);
+  EXPECT_EQ(StallCalls, (std::vector<std::int64_t>{50, 100, 150, 200}));
+  EXPECT_EQ(FossilLineTakeSent(0), text);
+  const std::vector<TFossilCall> calls = FossilTakeCalls();
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ(RegAH(calls.front().In), 0x19);
+  EXPECT_EQ(RegAH(calls.back().In), 0x19);
+  EXPECT_EQ(Low16(calls.back().In.ECX), 700) << "nothing was taken before";
+  int status = 0;
+  for (const auto &c : calls) {
+    if (RegAH(c.In) != 0x03) continue;
+    ++status;
+    EXPECT_EQ(RegAH(c.Out) & 0x20, 0) << "status calls only while the buffer has no room";
+  }
+  EXPECT_EQ(status, 4 * 50) << "one status call a millisecond";
+  EXPECT_TRUE(CommCarrier());
   EXPECT_EQ(DpmiBlocksInUse(), BlocksBefore + 1);
+}
 
-  FossilSetCarrier(0, false);
+// The hook gives the send up: the carrier counts as lost, the bytes are lost, and a later send
+// that would wait is dropped at once; one the driver takes still goes out.
+TEST_F(FossilStall, HookThatGivesUpEndsTheSend) {
+  StallGiveUpAt = 1;
+  CommWriteRaw("stalled");
+  EXPECT_EQ(StallCalls.size(), 2u);
+  EXPECT_EQ(FossilLineTakeSent(0), "");
+  EXPECT_EQ(DpmiBlocksInUse(), BlocksBefore + 1) << "the block is given back";
+
   Sleeps = 0;
-  CommWriteRaw("hung up");
-  EXPECT_EQ(Sleeps, 0) << "a lost carrier ends the wait at once";
+  CommWriteRaw("to nobody");
+  EXPECT_EQ(Sleeps, 0);
+  EXPECT_EQ(StallCalls.size(), 2u);
 
-  FossilSetCarrier(0, true);
   FossilSetTransmitRoom(0, -1);
-  CommWriteRaw("next");
-  EXPECT_EQ(FossilLineTakeSent(0), "next");
+  CommWriteRaw("taken");
+  EXPECT_EQ(FossilLineTakeSent(0), "taken");
+}
+
+// A carrier that goes while the send waits ends it within the slice, without the hook.
+TEST_F(FossilStall, CarrierLostMeanwhileEndsTheWait) {
+  StallCarrierOffAt = 0;
+  CommWriteRaw(Pattern(10));
+  EXPECT_EQ(StallCalls.size(), 1u);
+  EXPECT_EQ(FakeTicks, 51) << "the first status call of the next slice saw it";
+  EXPECT_FALSE(CommCarrier());
+}
+
+// Without a hook a stalled send waits on while the carrier lasts.
+TEST_F(FossilStall, WithoutAHookWaitsWhileTheCarrierLasts) {
+  CommOnSendStall = nullptr;
+  DpmiSetRealModeService(FOSSIL_INTERRUPT, [](TRealModeRegs &R) {
+    if (FakeTicks >= 10'000) FossilSetCarrier(0, false);
+    FossilInterrupt(R);
+  });
+  CommWriteRaw("held");
+  EXPECT_EQ(FakeTicks, 10'000);
+  EXPECT_EQ(FossilLineTakeSent(0), "");
 }
 
 // ---- Refused DOS-memory blocks ---------------------------------------------------------------

@@ -21,6 +21,7 @@
 #include "velkor/crt2.h"
 #include "velkor/door.h"
 #include "velkor/tests/dropfiles_tempdir.h"
+#include "velkor/videoutils.h"
 
 namespace {
 
@@ -229,4 +230,39 @@ TEST_F(FossilSession, HangupEndsWithThePortInitialised) {
   EXPECT_EQ(ReportLine(end.Report, "initialised"), "1");
   EXPECT_EQ(ReportLine(end.Report, "deinits"), "0");
   EXPECT_EQ(("," + ReportLine(end.Report, "calls")).find(",5,"), std::string::npos) << "no de-initialise";
+}
+
+namespace {
+
+// A sleep that moves the fake clock on: the waits of a stalled send take game time.
+void MovingSleep(int AMilliseconds) { FakeNow += AMilliseconds; }
+
+}  // namespace
+
+// A caller whose line takes nothing (the driver's transmit buffer stays full): the session
+// checks go on while the send waits, painting the status line, and once it has made no progress
+// for the idle limit the caller counts as gone: the hang-up hook, once; later sends wait for
+// nobody.
+TEST_F(FossilSession, LineThatTakesNothingForTheIdleLimitIsAHangup) {
+  DoorOnHangup = CountHangup;
+  Start({"-N1", "-S1"});
+  DoorDropInfo.RealName = "Stalled Caller";
+  DoorSession.MaxIdle = 2;
+  DoorSession.DoIdleCheck = false;  // only the send's own limit
+  ClockSleepHook = MovingSleep;
+  FossilLineTakeSent(0);
+  FossilSetTransmitRoom(0, 0);
+  const TDateTime start = FakeNow;
+  DoorWrite("a screenful");
+  EXPECT_EQ(Hangups, 1);
+  EXPECT_GE(FakeNow - start, 2000);
+  EXPECT_LT(FakeNow - start, 2100);
+  std::string status;
+  for (int x = 3; x <= 16; ++x) status += static_cast<char>(GetCharAt(static_cast<unsigned char>(x), 25));
+  EXPECT_EQ(status, "Stalled Caller") << "the status line was painted while the send waited";
+  const TDateTime second = FakeNow;
+  DoorWrite("more");
+  EXPECT_EQ(FakeNow, second) << "no wait for a caller who has gone";
+  EXPECT_EQ(Hangups, 1);
+  EXPECT_EQ(FossilLineTakeSent(0), "");
 }
