@@ -23,10 +23,12 @@ constexpr std::uint16_t CONVENTIONAL_SELECTOR = 0x0008;
 constexpr std::uint16_t FIRST_BLOCK_SELECTOR = 0x0100;
 
 TDosBlock Blocks[MAX_BLOCKS];
-// The real-mode services resident before the program starts: FOSSIL driver and BIOS keyboard.
+// The real-mode services resident before the program starts: FOSSIL driver, BIOS keyboard and
+// video.
 TRealModeService Services[256] = {};
 const bool ServicesLoaded = (Services[FOSSIL_INTERRUPT] = FossilInterrupt,
-                             Services[BIOS_KEYBOARD_INTERRUPT] = BiosKeyboardInterrupt, true);
+                             Services[BIOS_KEYBOARD_INTERRUPT] = BiosKeyboardInterrupt,
+                             Services[BIOS_VIDEO_INTERRUPT] = BiosVideoInterrupt, true);
 int RefuseCount = 0;
 std::vector<std::uint16_t> AllocationRequests;
 

@@ -37,6 +37,7 @@ class ConsoleDos : public ::testing::Test {
     CommResetState();
     FossilReset();
     BiosKeyboardReset();
+    BiosVideoReset();
     ConKeyboardReset();
     ConReset();
     AnsiInterpreterReset();
@@ -118,4 +119,27 @@ TEST_F(ConsoleDos, KeyboardKeysAreSysOpKeysAfterTheCallers) {
   EXPECT_TRUE(DoorLastKey.Extended);
   EXPECT_EQ(DoorLastKey.Location, lkSysOp);
   EXPECT_EQ(FossilLineTakeSent(0), "") << "the caller is sent nothing for the sysop's keys";
+}
+
+// The hardware cursor follows the model's, through the BIOS video service: where the caller's
+// screen has its cursor (inside rows 1 to 24), and hidden or shown as the model's; a screen
+// update that moves nothing calls nothing.
+TEST_F(ConsoleDos, HardwareCursorFollowsTheScreen) {
+  EXPECT_EQ(BiosCursorRow(), 0);
+  EXPECT_EQ(BiosCursorColumn(), 0);
+  DoorGotoXY(10, 5);
+  DoorWrite("ab");
+  EXPECT_EQ(BiosCursorRow(), 4);
+  EXPECT_EQ(BiosCursorColumn(), 11);
+  DoorWrite("\x1b[30B");
+  EXPECT_EQ(BiosCursorRow(), 23) << "the window ends at row 24";
+  const int calls = BiosVideoCalls();
+  DoorWrite("\x1b[2C\x1b[2D");
+  EXPECT_EQ(BiosVideoCalls(), calls);
+  ConCursorShow(false);
+  ConUpdateScreen();
+  EXPECT_EQ(BiosCursorShape() & 0x2000, 0x2000) << "hidden";
+  ConCursorShow(true);
+  ConUpdateScreen();
+  EXPECT_EQ(BiosCursorShape(), 0x0607);
 }
