@@ -4,6 +4,7 @@
 
 #include "platform/dos/bios.h"
 #include "platform/dos/fossil.h"
+#include "platform/dos/host.h"
 
 unsigned char DosMemory[DOS_MEMORY_SIZE];
 
@@ -24,11 +25,11 @@ constexpr std::uint16_t FIRST_BLOCK_SELECTOR = 0x0100;
 
 TDosBlock Blocks[MAX_BLOCKS];
 // The real-mode services resident before the program starts: FOSSIL driver, BIOS keyboard and
-// video.
+// video, and the links to the host machine that a test may ask for.
 TRealModeService Services[256] = {};
 const bool ServicesLoaded = (Services[FOSSIL_INTERRUPT] = FossilInterrupt,
                              Services[BIOS_KEYBOARD_INTERRUPT] = BiosKeyboardInterrupt,
-                             Services[BIOS_VIDEO_INTERRUPT] = BiosVideoInterrupt, true);
+                             Services[BIOS_VIDEO_INTERRUPT] = BiosVideoInterrupt, DosHostStart(), true);
 int RefuseCount = 0;
 std::vector<std::uint16_t> AllocationRequests;
 
@@ -113,6 +114,7 @@ bool DpmiCopyTo(std::uint16_t ASelector, std::uint32_t AOffset, const void *ADat
   std::uint32_t base = 0, size = 0;
   if (!SelectorRange(ASelector, base, size) || AOffset > size || ALen > size - AOffset) return false;
   if (ALen) std::memcpy(DosMemory + base + AOffset, AData, ALen);
+  if (ALen && base + AOffset < VIDEO_TEXT_END && base + AOffset + ALen > VIDEO_TEXT_BASE) DosHostVideoWritten();
   return true;
 }
 

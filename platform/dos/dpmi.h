@@ -9,6 +9,8 @@
 // The first megabyte: conventional memory, with colour text video memory at B8000h.
 constexpr std::uint32_t DOS_MEMORY_SIZE = 0x100000;
 constexpr std::uint32_t VIDEO_TEXT_BASE = 0xB8000;
+// The end of the 80 by 25 text screen there.
+constexpr std::uint32_t VIDEO_TEXT_END = VIDEO_TEXT_BASE + 80 * 25 * 2;
 extern unsigned char DosMemory[DOS_MEMORY_SIZE];
 
 // The real-mode register set taken by the real-mode interrupt call (50 bytes).

@@ -9,10 +9,12 @@ ROUND = ROUNDS[0]
 ROUND_TOTAL = sum(int(a.split("|")[1]) for a in ROUND[1]) + 25
 
 
-def test_day_on_the_console(program):
+def test_day_on_the_console(program, mode="console"):
+    """The day in local mode on the program's own console: "console" for the Windows builds,
+    "dos-local" for the DOS build's screen and keyboard."""
     config = {"ROUNDS": "1", "FASTMONEY": "0", "TIMER": "0"}
     with Fixture(questions=[ROUND], fast_money=FAST_MONEY, config=config) as fx:
-        caller = start_door(program, fx, "console")
+        caller = start_door(program, fx, mode)
         try:
             title_and_menu(caller)
             caller.settle()

@@ -7,6 +7,11 @@ import time
 
 from vrakcaller import Fixture, check, check_equal, door, run_checks, today
 
+# The modes in which the caller is on a connection (a socket, or the DOS build's serial port),
+# and those that start the door from switches alone, which give no alias.
+CONNECTION_MODES = ("door32", "switches", "serial", "doorsys")
+SWITCH_MODES = ("switches", "serial")
+
 ROUNDS = [
     ("Name a pet people keep at home", ["Dog|40", "Cat|30", "Fish|20"]),
     ("Name a fruit that is red", ["Apple|45", "Cherry|35", "Strawberry|15"]),
@@ -88,12 +93,13 @@ def play_fast_money(caller):
     caller.type("x")
 
 
-def scripted_day(program, mode, timed):
-    """The day: title, menu, two rounds, Fast Money, the final score, the ledger line, the
-    refusal of a second game, farewell. Switches alone give no alias: the game is saved under
-    the empty name, which the ledger's queries pass over, so the day shows as not played."""
+def scripted_day(program, mode, timed, line_end="\n"):
+    """The day: title, menu, two rounds, Fast Money, the final score, the ledger line (ended with
+    the build's line end), the refusal of a second game, farewell. Switches alone give no alias:
+    the game is saved under the empty name, which the ledger's queries pass over, so the day
+    shows as not played."""
     config = {} if timed else {"TIMER": "0", "FMTIMER": "0"}
-    alias = "" if mode == "switches" else "Tester"
+    alias = "" if mode in SWITCH_MODES else "Tester"
     with Fixture(questions=ROUNDS, fast_money=FAST_MONEY, config=dict(config, ROUNDS="2"), alias=alias) as fx:
         with door(program, fx, mode) as caller:
             title_and_menu(caller)
@@ -106,7 +112,7 @@ def scripted_day(program, mode, timed):
             caller.wait_for("*** FINAL SCORE ***")
             caller.wait_for("%s scored %d points on %s!" % (alias, DAY_TOTAL, today()))
             caller.type("x")
-            ledger = "%s|%s|%d\n" % (today(), alias, DAY_TOTAL)
+            ledger = "%s|%s|%d%s" % (today(), alias, DAY_TOTAL, line_end)
             if alias:
                 caller.wait_for("(played - you scored %d)" % DAY_TOTAL)
                 caller.wait_for("Your choice: ")
@@ -124,7 +130,7 @@ def scripted_day(program, mode, timed):
             caller.wait_for("See you tomorrow for a new survey...")
             check_equal(caller.wait_exit(), 0, "the exit status")
             check_equal(fx.read("vrakscor.txt"), ledger, "one ledger line")
-            if mode in ("door32", "switches"):
+            if mode in CONNECTION_MODES:
                 check(caller.raw.endswith(CLOSING_RESET), "the closing reset is the last thing sent")
                 check(caller.closed, "the connection is closed")
 
@@ -145,9 +151,11 @@ def test_day_local_pty(program):
     scripted_day(program, "local", timed=False)
 
 
-def test_hang_up_during_fast_money(program):
+def test_hang_up_during_fast_money(program, mode="door32", after_exit=None):
+    """The caller hangs up in Fast Money: the door ends soon, status 0, nothing saved; after_exit
+    looks further at the ended door's Caller."""
     with Fixture(questions=ROUNDS[:1], fast_money=FAST_MONEY, config={"ROUNDS": "1", "TIMER": "0"}) as fx:
-        with door(program, fx, "door32") as caller:
+        with door(program, fx, mode) as caller:
             title_and_menu(caller)
             caller.type("p")
             play_round(caller, 1, timed=False)
@@ -159,11 +167,13 @@ def test_hang_up_during_fast_money(program):
             check_equal(caller.wait_exit(), 0, "the exit status after a hang-up")
             check(time.monotonic() - start < 10, "the door ends soon after the hang-up")
             check_equal(fx.read("vrakscor.txt"), None, "nothing saved for an unfinished game")
+            if after_exit:
+                after_exit(caller)
 
 
-def test_no_round_questions(program):
+def test_no_round_questions(program, mode="switches"):
     with Fixture(questions=[], fast_money=FAST_MONEY) as fx:
-        with door(program, fx, "switches") as caller:
+        with door(program, fx, mode) as caller:
             caller.wait_for("ERROR: no questions found (vrakq.txt)")
             caller.wait_for("Press any key...")
             check("ERROR: no questions found (vrakq.txt)\r\nPress any key...\r\n" in caller.raw.decode("cp437"),
@@ -173,10 +183,10 @@ def test_no_round_questions(program):
             check(caller.raw.endswith(CLOSING_RESET), "the closing reset")
 
 
-def test_error_reaches_the_handler(program):
+def test_error_reaches_the_handler(program, mode="door32"):
     with Fixture(questions=ROUNDS, fast_money=FAST_MONEY) as fx:
         os.mkdir(fx.path("vrakscor.txt"))  # a ledger that cannot be read
-        with door(program, fx, "door32") as caller:
+        with door(program, fx, mode) as caller:
             caller.wait_for("Press any key...")
             caller.type("x")
             caller.wait_for("** ERROR: vrakscor.txt")
@@ -187,12 +197,12 @@ def test_error_reaches_the_handler(program):
             check(caller.raw.endswith(CLOSING_RESET), "the closing reset after the error")
 
 
-def test_music_at_start_up(program):
+def test_music_at_start_up(program, mode="door32"):
     """With MUSIC on, the terminal is asked what it is: a CTerm reply brings the splash and music
     on; a terminal that does not answer leaves music off, after the probe's wait."""
     for reply in (b"\x1b[=67;84;101;114;109;1;332c", None):
         with Fixture(questions=ROUNDS, fast_money=FAST_MONEY, config={"MUSIC": "1"}) as fx:
-            with door(program, fx, "door32") as caller:
+            with door(program, fx, mode) as caller:
                 caller.wait_raw(b"\x1b[c")
                 if reply:
                     caller.type(reply)

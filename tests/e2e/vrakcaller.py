@@ -31,6 +31,12 @@ as boards start doors:
   the console's keys. The wine prefix is the environment's WINEPREFIX (tools/wine-session).
 - "pty": the pty as standard input and output with only the extra arguments given (a drop file
   the test wrote, say).
+- "serial": the DOS build started with -N1 -S1 for its first serial port; the stand-in FOSSIL
+  driver's port 0 has a socket as its far end, the caller's (bytes as they are, no telnet).
+- "doorsys": the same on the second port, from a DOOR.SYS naming COM2.
+- "dos-local": the DOS build in local mode: the stand-ins' keyboard takes the keys typed, and
+  what the test reads is the stand-ins' video memory (platform/dos/host.h says how).
+The DOS build's screen (its video memory) is in Caller.video() in every DOS mode.
 
 The caller's terminal is a pyte screen of 80 by 25 (Debian's python3-pyte, so run this with
 /usr/bin/python3) fed with every byte the game sends, decoded from code page 437. ANSI music
@@ -216,6 +222,7 @@ class Caller:
         self.closed = False
         self.status = None
         self.rusage = None
+        self.video_path = None
 
     # ---- what the game sent ----------------------------------------------------------------
 
@@ -238,6 +245,15 @@ class Caller:
         self.music.extend(tunes)
         self.stream.feed(self.decoder.decode(text))
         return True
+
+    def progress(self):
+        """How much has arrived so far: settle() waits until it stands still."""
+        return len(self.raw)
+
+    def video(self):
+        """The DOS build's own screen as its video memory holds it now."""
+        states = video_states(self.video_path)
+        return states[-1] if states else VideoScreen()
 
     def rows(self):
         return list(self.screen.display)
@@ -291,12 +307,12 @@ class Caller:
     def settle(self, quiet=0.3, timeout=10.0):
         """Takes output until nothing new has come for a while."""
         end = time.monotonic() + timeout
-        last = len(self.raw)
+        last = self.progress()
         quiet_since = time.monotonic()
         while time.monotonic() < end and not self.closed:
             self.pump(0.05)
-            if len(self.raw) != last:
-                last = len(self.raw)
+            if self.progress() != last:
+                last = self.progress()
                 quiet_since = time.monotonic()
             elif time.monotonic() - quiet_since >= quiet:
                 break
@@ -365,6 +381,91 @@ class Caller:
             self.proc.wait()
 
 
+VIDEO_BYTES = 80 * 25 * 2
+
+
+def video_states(path, since=0):
+    """The DOS build's screens from the stand-ins' screen file, each state as it was shown in
+    turn (platform/dos/host.h), from state number since on."""
+    try:
+        with open(path, "rb") as f:
+            f.seek(since * VIDEO_BYTES)
+            data = f.read()
+    except FileNotFoundError:
+        data = b""
+    return [VideoScreen(data[i:i + VIDEO_BYTES]) for i in range(0, len(data) - VIDEO_BYTES + 1, VIDEO_BYTES)]
+
+
+class VideoScreen:
+    """One state of the DOS build's screen, as its video memory holds it: 25 rows of 80 cells,
+    each a character of code page 437 and its text attribute (a cell never written is 0, shown
+    blank)."""
+
+    def __init__(self, data=bytes(VIDEO_BYTES)):
+        self.data = data
+        self.display = [bytes(data[y * 160 + 2 * x] or 32 for x in range(80)).decode("cp437") for y in range(25)]
+
+    def row(self, y):
+        return self.display[y - 1]
+
+    def attr(self, x, y):
+        return self.data[(y - 1) * 160 + (x - 1) * 2 + 1]
+
+    def text(self):
+        return "\n".join(self.display)
+
+
+class VideoCaller(Caller):
+    """The person at the DOS build's own console: keys go to the stand-ins' keyboard, and the
+    screen read is its video memory, every state of it in turn."""
+
+    def __init__(self, proc, keyboard_fd, video_path, cwd):
+        super().__init__(proc, keyboard_fd, cwd=cwd)
+        self.video_path = video_path
+        self.looked = VideoScreen()
+        self.states = 0  # the states looked at so far
+        self.waiting = []  # states read from the file and not looked at yet
+
+    def pump(self, timeout=0.0):
+        """Looks at the next state of the screen, waiting up to the time-out for one; False once
+        the program has ended (wait_exit tells) and every state has been looked at."""
+        end = time.monotonic() + timeout
+        while True:
+            if not self.waiting:
+                self.waiting = video_states(self.video_path, self.states)
+            if self.waiting:
+                self.looked = self.waiting.pop(0)
+                self.states += 1
+                return True
+            if self.status is not None:
+                self.closed = True
+                return False
+            if time.monotonic() >= end:
+                return True
+            time.sleep(0.02)
+
+    def progress(self):
+        return self.states
+
+    def rows(self):
+        return list(self.looked.display)
+
+    def row(self, y):
+        return self.looked.row(y)
+
+    def text(self):
+        return self.looked.text()
+
+    def shown(self):
+        return "\n".join(r.rstrip() for r in self.looked.display)
+
+    def colour_at(self, x, y):
+        return self.looked.attr(x, y) & 0x0F
+
+    def hang_up(self):
+        raise CheckFailed("the person at the console cannot hang up")
+
+
 def write_door32(fx, comm_type, handle, node=1, minutes=60):
     """A DOOR32.SYS as boards write it, in the fixture's directory; its path."""
     lines = [str(comm_type), str(handle), "38400", "Test Board 1.0", "1", fx.alias, fx.alias, "100",
@@ -393,13 +494,60 @@ def open_pty():
     return master, slave
 
 
-def spawn(program, args, cwd, stdin, stdout, pass_fds=()):
-    """Starts the program (behind the emulator) with its error output kept in door.stderr."""
+def write_door_sys(fx, port, node=1, seconds=3600):
+    """A DOOR.SYS as DOS boards write it (52 lines), naming the serial port, e.g. "COM2:"; its path."""
+    lines = [""] * 52
+    lines[0], lines[3], lines[9], lines[17], lines[19], lines[35] = (
+        port, str(node), fx.alias + " Real", str(seconds), "GR", fx.alias)
+    fx.write("DOOR.SYS", "\r\n".join(lines) + "\r\n")
+    return fx.path("DOOR.SYS")
+
+
+def spawn(program, args, cwd, stdin, stdout, pass_fds=(), env=None):
+    """Starts the program (behind the emulator) with its error output kept in door.stderr; env
+    adds to the environment."""
     import subprocess
     cmd = emulator_words() + [program] + list(args)
     with open(os.path.join(cwd, "door.stderr"), "wb") as err:
         return subprocess.Popen(cmd, cwd=cwd, stdin=stdin, stdout=stdout, stderr=err,
-                                pass_fds=pass_fds, start_new_session=True)
+                                pass_fds=pass_fds, start_new_session=True, env=dict(os.environ, **(env or {})))
+
+
+def start_serial_door(program, fx, port, args, line_up=True, keyboard=None):
+    """The DOS build started with the arguments, a socket the far end of the stand-in driver's
+    port; the Caller at the other end. Without line_up the caller has hung up before the start;
+    keyboard is a descriptor whose bytes are keys typed at the console."""
+    door, caller = socket.socketpair()
+    if not line_up:
+        caller.close()
+    env = {"DOS_STANDIN_LINE": "%d:%d" % (port, door.fileno()), "DOS_STANDIN_SCREEN": fx.path("video.bin")}
+    fds = (door.fileno(),)
+    if keyboard is not None:
+        env["DOS_STANDIN_KEYBOARD"] = str(keyboard)
+        fds += (keyboard,)
+    devnull = os.open(os.devnull, os.O_RDWR)
+    proc = spawn(program, args, fx.dir, devnull, devnull, pass_fds=fds, env=env)
+    os.close(devnull)
+    door.close()
+    c = Caller(proc, caller.fileno() if line_up else -1, sock=caller, cwd=fx.dir)
+    c.video_path = fx.path("video.bin")
+    c.closed = not line_up
+    return c
+
+
+def start_dos_console_door(program, fx, args):
+    """The DOS build in local mode: keys through a pipe to the stand-ins' keyboard, the screen
+    from their screen file; the login answered."""
+    keys_in, keys_out = os.pipe()
+    env = {"DOS_STANDIN_KEYBOARD": str(keys_in), "DOS_STANDIN_SCREEN": fx.path("video.bin")}
+    devnull = os.open(os.devnull, os.O_RDWR)
+    proc = spawn(program, args, fx.dir, devnull, devnull, pass_fds=(keys_in,), env=env)
+    os.close(devnull)
+    os.close(keys_in)
+    caller = VideoCaller(proc, keys_out, fx.path("video.bin"), fx.dir)
+    caller.wait_for("Name or handle")
+    caller.type("\x19" + fx.alias + "\r")  # Ctrl-Y empties the offered name first
+    return caller
 
 
 def start_door(program, fx, mode, extra_args=()):
@@ -413,6 +561,12 @@ def start_door(program, fx, mode, extra_args=()):
         os.close(devnull)
         door.close()
         return Caller(proc, caller.fileno(), sock=caller, cwd=fx.dir)
+    if mode == "serial":
+        return start_serial_door(program, fx, 0, ["-N1", "-S1"] + list(extra_args))
+    if mode == "doorsys":
+        return start_serial_door(program, fx, 1, ["-D" + write_door_sys(fx, "COM2:")] + list(extra_args))
+    if mode == "dos-local":
+        return start_dos_console_door(program, fx, extra_args)
     master, slave = open_pty()
     if mode == "console":
         return start_console_door(program, fx, master, slave, extra_args)
@@ -448,13 +602,19 @@ def start_console_door(program, fx, master, slave, args):
 
 
 @contextlib.contextmanager
-def door(program, fx, mode, extra_args=()):
-    """start_door for a with-block: a door still running at its end is killed."""
-    caller = start_door(program, fx, mode, extra_args)
+def running(caller):
+    """A started door's Caller for a with-block: a door still running at its end is killed."""
     try:
         yield caller
     finally:
         caller.kill()
+
+
+@contextlib.contextmanager
+def door(program, fx, mode, extra_args=()):
+    """start_door for a with-block: a door still running at its end is killed."""
+    with running(start_door(program, fx, mode, extra_args)) as caller:
+        yield caller
 
 
 signal.signal(signal.SIGPIPE, signal.SIG_DFL)
