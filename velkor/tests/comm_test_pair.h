@@ -126,8 +126,8 @@ inline void TestPeerSendSettled(TTestPair &APair, const std::string &AData) {
   ClockSystemSleep(20);
 }
 
-// Work done beside the test, as a caller would: a child process on POSIX (threads do not run
-// under qemu-arm here), a thread on Windows. Its result is an exit status.
+// Work done beside the test, as a caller would: a child process on POSIX, a thread on Windows.
+// Its result is an exit status.
 struct TTestBeside {
 #if VRAK_PLATFORM_WINDOWS
   std::thread Thread;
